@@ -1,0 +1,27 @@
+// Waveform recording: every recorded signal as a VCD variable, written once per time step
+// for the nets that changed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nelto::engine {
+
+class Recorder;
+
+// Frees a recorder (defined where the type is complete).
+struct RecorderDeleter {
+    void operator()(Recorder* r) const;
+};
+using RecorderPtr = std::unique_ptr<Recorder, RecorderDeleter>;
+
+// Opens `path` and declares the design's signals (those matching `include`, all when empty).
+// Returns null and sets `error` when the file cannot be written.
+RecorderPtr start_recording(const std::string& path, const std::vector<std::string>& include, std::string& error);
+
+// Writes the changes of the time step that just ended.
+void flush_recording(Recorder& recorder);
+void finish_recording(Recorder& recorder);
+
+}  // namespace nelto::engine

@@ -1,0 +1,29 @@
+// Scratch memory for array results: a bump allocator over reused chunks, reset after every
+// process call and every elaboration call, so a long run stays flat.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nelto::engine {
+
+class TransientArena {
+public:
+    void* allocate(size_t size);
+    void reset();        // everything handed out is dead; chunks are kept for reuse
+    void release();      // give the chunks back
+    size_t reserved() const;  // bytes held in chunks
+
+private:
+    struct Chunk {
+        std::unique_ptr<std::byte[]> data;
+        size_t size;
+    };
+    std::vector<Chunk> chunks_;
+    size_t current_ = 0;  // chunk in use
+    size_t used_ = 0;     // bytes used in it
+};
+
+}  // namespace nelto::engine

@@ -1,0 +1,49 @@
+// The operator and conversion tables of std_logic_1164. The package's data image holds them;
+// the canonical copies below are what its data file carries, and what the operations use until
+// an image provides its own.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/qni.h"
+
+namespace nelto::stdpkg {
+
+constexpr int logic_values = 9;  // 'U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-'
+
+struct LogicTables {
+    uint8_t resolution[logic_values][logic_values];
+    uint8_t and_table[logic_values][logic_values];
+    uint8_t or_table[logic_values][logic_values];
+    uint8_t xor_table[logic_values][logic_values];
+    uint8_t not_table[logic_values];
+    uint8_t to_x01[logic_values];
+    uint8_t to_x01z[logic_values];
+    uint8_t to_ux01[logic_values];
+};
+
+extern const LogicTables canonical_logic_tables;
+
+// The tables of a std_logic_1164 package image. The image's table block is not placed yet, so
+// every image (and a null one) gives the canonical tables.
+const LogicTables& logic_tables_of(const char* image);
+
+// A stored byte outside 0..8 reads as 'X', so a damaged value never indexes past a table.
+inline uint8_t logic_index(uint8_t value) { return value < logic_values ? value : uint8_t(QNI_X); }
+
+// The core operations, on a given table block.
+inline uint8_t logic_and(const LogicTables& t, uint8_t l, uint8_t r) { return t.and_table[logic_index(l)][logic_index(r)]; }
+inline uint8_t logic_or(const LogicTables& t, uint8_t l, uint8_t r) { return t.or_table[logic_index(l)][logic_index(r)]; }
+inline uint8_t logic_xor(const LogicTables& t, uint8_t l, uint8_t r) { return t.xor_table[logic_index(l)][logic_index(r)]; }
+inline uint8_t logic_not(const LogicTables& t, uint8_t v) { return t.not_table[logic_index(v)]; }
+inline uint8_t logic_to_x01(const LogicTables& t, uint8_t v) { return t.to_x01[logic_index(v)]; }
+inline uint8_t logic_resolve(const LogicTables& t, uint8_t l, uint8_t r) {
+    return t.resolution[logic_index(l)][logic_index(r)];
+}
+
+// Is_X: 'U', 'X', 'Z', 'W' and '-' (and any damaged byte).
+inline bool logic_is_x(uint8_t v) {
+    return v != QNI_0 && v != QNI_1 && v != QNI_L && v != QNI_H;
+}
+
+}  // namespace nelto::stdpkg

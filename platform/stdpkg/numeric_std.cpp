@@ -1,0 +1,180 @@
+// numeric_std on SIGNED and UNSIGNED. Values are handled as bit strings, least significant bit
+// first, of '0' and '1' after TO_01.
+#include "platform/stdpkg/numeric_std.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/engine/failure.h"
+#include "platform/stdpkg/logic_tables.h"
+#include "platform/stdpkg/vectors.h"
+
+using namespace nelto::stdpkg;
+
+namespace {
+
+using Bits = std::vector<bool>;  // least significant first
+
+// Null array results (NAS / NAU): bounds (0 downto 1).
+uint8_t* null_result(vector_bounds* result) { return new_result(result, vector_bounds{0, 1, -1, 0}); }
+
+bool has_metavalue(Vector v) {
+    for (int32_t i = 0; i < v.length; ++i)
+        if (logic_is_x(v[i])) return true;
+    return false;
+}
+
+// TO_01 of a value without metavalues, resized to `width` (sign- or zero-extended).
+Bits to_bits(Vector v, int32_t width, bool is_signed) {
+    Bits bits(size_t(width), false);
+    for (int32_t i = 0; i < width; ++i) {
+        const int32_t position = i < v.length ? v.length - 1 - i : (is_signed ? 0 : -1);
+        bits[size_t(i)] = position >= 0 && v.length > 0 && (v[position] == QNI_1 || v[position] == QNI_H);
+    }
+    return bits;
+}
+
+uint8_t* store(const Bits& bits, vector_bounds* result) {
+    const auto n = int32_t(bits.size());
+    uint8_t* out = new_result(result, downto_bounds(n));
+    for (int32_t i = 0; i < n; ++i) out[i] = bits[size_t(n - 1 - i)] ? QNI_1 : QNI_0;
+    return out;
+}
+
+uint8_t* all_x(vector_bounds* result, int32_t width) {
+    uint8_t* out = new_result(result, downto_bounds(width));
+    std::fill(out, out + width, uint8_t(QNI_X));
+    return out;
+}
+
+Bits add(const Bits& a, const Bits& b, bool complement_b, bool carry) {
+    Bits sum(a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool x = a[i], y = b[i] != complement_b;
+        sum[i] = (x != y) != carry;
+        carry = (x && y) || (x && carry) || (y && carry);
+    }
+    return sum;
+}
+
+uint8_t* add_or_subtract(vector_bounds* result, const uint8_t* l, const vector_bounds* lb, const uint8_t* r,
+                         const vector_bounds* rb, bool is_signed, bool subtract) {
+    const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
+    if (lv.length < 1 || rv.length < 1) return null_result(result);
+    const int32_t width = std::max(lv.length, rv.length);
+    if (has_metavalue(lv) || has_metavalue(rv)) return all_x(result, width);
+    return store(add(to_bits(lv, width, is_signed), to_bits(rv, width, is_signed), subtract, subtract), result);
+}
+
+void require_natural(const char* operation, int32_t value) {
+    if (value < 0)
+        nelto_engine_fail((std::string("NUMERIC_STD.") + operation + ": argument " + std::to_string(value) +
+                           " is not a NATURAL")
+                              .c_str());
+}
+
+// a >= b, both the same width.
+bool at_least(const Bits& a, const Bits& b) {
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return a[i];
+    return true;
+}
+
+}  // namespace
+
+extern "C" uint8_t* ieee_numeric_std_resize_signed(char*, vector_bounds* result, const uint8_t* arg,
+                                                   const vector_bounds* ab, int32_t new_size) {
+    const Vector v = vector_arg(arg, ab);
+    if (new_size < 1) return null_result(result);
+    uint8_t* out = new_result(result, downto_bounds(new_size));
+    if (v.length == 0) {
+        std::fill(out, out + new_size, uint8_t(QNI_0));
+        return out;
+    }
+    // Every element takes the sign element; then the low min(length, new_size) - 1 bits are copied.
+    std::fill(out, out + new_size, v[0]);
+    const int32_t kept = std::min(v.length, new_size) - 1;
+    for (int32_t i = 0; i < kept; ++i) out[new_size - 1 - i] = v[v.length - 1 - i];
+    return out;
+}
+
+extern "C" uint8_t* ieee_numeric_std_resize_unsigned(char*, vector_bounds* result, const uint8_t* arg,
+                                                     const vector_bounds* ab, int32_t new_size) {
+    const Vector v = vector_arg(arg, ab);
+    if (new_size < 1) return null_result(result);
+    uint8_t* out = new_result(result, downto_bounds(new_size));
+    std::fill(out, out + new_size, uint8_t(QNI_0));
+    const int32_t kept = std::min(v.length, new_size);
+    for (int32_t i = 0; i < kept; ++i) out[new_size - 1 - i] = v[v.length - 1 - i];
+    return out;
+}
+
+extern "C" uint8_t* ieee_numeric_std_to_unsigned(char*, vector_bounds* result, int32_t arg, int32_t size) {
+    require_natural("TO_UNSIGNED", arg);
+    if (size < 1) return null_result(result);
+    uint8_t* out = new_result(result, downto_bounds(size));
+    uint32_t value = uint32_t(arg);
+    for (int32_t i = 0; i < size; ++i) {
+        out[size - 1 - i] = (value & 1) ? QNI_1 : QNI_0;
+        value >>= 1;
+    }
+    if (value != 0) report("NUMERIC_STD.TO_UNSIGNED: vector truncated", severity_warning);
+    return out;
+}
+
+extern "C" uint8_t* ieee_numeric_std_add_signed(char*, vector_bounds* result, const uint8_t* l, const vector_bounds* lb,
+                                                const uint8_t* r, const vector_bounds* rb) {
+    return add_or_subtract(result, l, lb, r, rb, true, false);
+}
+
+extern "C" uint8_t* ieee_numeric_std_sub_signed(char*, vector_bounds* result, const uint8_t* l, const vector_bounds* lb,
+                                                const uint8_t* r, const vector_bounds* rb) {
+    return add_or_subtract(result, l, lb, r, rb, true, true);
+}
+
+extern "C" uint8_t* ieee_numeric_std_sub_unsigned(char*, vector_bounds* result, const uint8_t* l,
+                                                  const vector_bounds* lb, const uint8_t* r, const vector_bounds* rb) {
+    return add_or_subtract(result, l, lb, r, rb, false, true);
+}
+
+extern "C" uint8_t* ieee_numeric_std_mod_unsigned(char*, vector_bounds* result, const uint8_t* l,
+                                                  const vector_bounds* lb, const uint8_t* r, const vector_bounds* rb) {
+    const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
+    if (lv.length < 1 || rv.length < 1) return null_result(result);
+    if (has_metavalue(lv) || has_metavalue(rv)) return all_x(result, rv.length);
+    const Bits divisor = to_bits(rv, rv.length + 1, false);  // one more bit holds the shifted remainder
+    if (std::none_of(divisor.begin(), divisor.end(), [](bool b) { return b; }))
+        nelto_engine_fail("NUMERIC_STD.\"mod\": DIV, MOD, or REM by zero");
+    // Long division, most significant dividend bit first; only the remainder is kept.
+    Bits remainder(divisor.size(), false);
+    const Bits dividend = to_bits(lv, lv.length, false);
+    for (size_t i = dividend.size(); i-- > 0;) {
+        remainder.insert(remainder.begin(), dividend[i]);
+        remainder.pop_back();
+        if (at_least(remainder, divisor)) remainder = add(remainder, divisor, true, true);
+    }
+    remainder.pop_back();
+    return store(remainder, result);
+}
+
+extern "C" uint8_t ieee_numeric_std_equal_unsigned_natural(char*, const uint8_t* l, const vector_bounds* lb,
+                                                           int32_t r) {
+    require_natural("\"=\"", r);
+    const Vector lv = vector_arg(l, lb);
+    if (lv.length < 1) {
+        report("NUMERIC_STD.\"=\": null argument detected, returning FALSE", severity_warning);
+        return 0;
+    }
+    if (has_metavalue(lv)) {
+        report("NUMERIC_STD.\"=\": metavalue detected, returning FALSE", severity_warning);
+        return 0;
+    }
+    const Bits bits = to_bits(lv, lv.length, false);
+    uint32_t value = uint32_t(r);
+    for (bool bit : bits) {
+        if (bit != bool(value & 1)) return 0;
+        value >>= 1;
+    }
+    return value == 0 ? 1 : 0;
+}

@@ -1,0 +1,469 @@
+// The simulation kernel through small fixture units whose processes run test scripts.
+#include <gtest/gtest.h>
+
+#include "fixtures/script_unit.h"
+#include "platform/engine/diagnostics.h"
+
+using namespace fixture;
+using nelto::engine::LayoutItem;
+using nelto::testbench::ns;
+using nelto::testbench::RunEnd;
+using nelto::testbench::TestBench;
+
+namespace {
+
+class Kernel : public ::testing::Test {
+protected:
+    void SetUp() override { clear_scripts(); }
+    void TearDown() override { clear_scripts(); }
+    TestBench bench;
+};
+
+// One unit, one process (slot 0) waiting on `a`, driving `y` and `z`.
+const char* kGate = R"d(format = 1
+unit = "fx_gate"
+kind = "architecture"
+source = "fx_gate.vhd"
+[[ports]]
+name = "a"
+mode = "in"
+type = "std_logic"
+initial = "0"
+[[ports]]
+name = "y"
+mode = "out"
+type = "std_logic"
+initial = "0"
+[[ports]]
+name = "z"
+mode = "out"
+type = "std_logic"
+initial = "0"
+[[processes]]
+name = "p0"
+waits = [["a"]]
+drivers = [{ target = "y", port = true }, { target = "z", port = true }]
+)d";
+
+uint8_t current(signal_record* s) { return *static_cast<uint8_t*>(s->value); }
+
+TEST_F(Kernel, ZeroDelayAssignmentIsSeenOnlyInTheNextDelta) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_delta"
+kind = "architecture"
+source = "fx_delta.vhd"
+[[signals]]
+name = "s"
+type = "std_logic"
+initial = "0"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "s" }]
+)d",
+                   process_table_of(1));
+    std::vector<std::pair<uint64_t, uint8_t>> seen;
+    scripts[0] = [&](char* image) {
+        auto* s = signal(image, "fx_delta", "s");
+        auto* p = process(image, "fx_delta", "p0");
+        seen.push_back({bench.delta(), current(s)});
+        if (p->resume_point == 0) {
+            put(driver(image, "fx_delta", "p0_s"), {logic('1')});
+            qni_driver_first_trans_fast(driver(image, "fx_delta", "p0_s"));
+            seen.push_back({bench.delta(), current(s)});  // still the old value
+            p->resume_point = 1;
+            qni_process_wait(p, 0);
+        }
+    };
+    bench.elaborate("fx_delta");
+    EXPECT_EQ(bench.run_until_quiet(), RunEnd::quiet);
+    std::vector<std::pair<uint64_t, uint8_t>> expected = {{0, logic('0')}, {0, logic('0')}, {1, logic('1')}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Kernel, InertialDelayRejectsShortPulsesTransportKeepsThem) {
+    bench.add_unit(kGate, process_table_of(1));
+    scripts[0] = [](char* image) {
+        uint8_t a = current(signal(image, "fx_gate", "a"));
+        auto* y = driver(image, "fx_gate", "p0_y");
+        put(y, {a});
+        qni_driver_first_trans_delta(y, 0, 1, 10 * ns);
+        qni_driver_intertial_reject(y, 10 * ns, 10 * ns);
+        auto* z = driver(image, "fx_gate", "p0_z");
+        put(z, {a});
+        qni_driver_first_trans_delta(z, 0, 1, 10 * ns);
+        wait(image, "fx_gate", "p0_0")->armed = 1;
+    };
+    bench.elaborate("fx_gate");
+    struct Step {
+        int64_t at;
+        const char* a;
+    };
+    // A 5 ns pulse (rejected by the inertial path), then a 10 ns pulse (kept by both).
+    std::vector<Step> steps = {{20 * ns, "1"}, {25 * ns, "0"}, {50 * ns, "1"}, {60 * ns, "0"}};
+    std::string y_trace, z_trace;
+    for (int64_t t = 0, i = 0; t <= 80 * ns; t += 1 * ns) {
+        if (size_t(i) < steps.size() && steps[size_t(i)].at == t) bench.set("a", steps[size_t(i++)].a);
+        bench.run_for(1 * ns);
+        y_trace += bench.get("y");
+        z_trace += bench.get("z");
+    }
+    // Sample k is the value after time k+1 ns.
+    EXPECT_EQ(y_trace.substr(28, 8), "00000000") << y_trace;
+    EXPECT_EQ(z_trace.substr(29, 7), "1111100") << z_trace;
+    EXPECT_EQ(y_trace.substr(59, 11), "11111111110") << y_trace;
+    EXPECT_EQ(z_trace.substr(59, 11), "11111111110") << z_trace;
+}
+
+TEST_F(Kernel, InertialRejectionKeepsAPendingTransactionOfTheSameValue) {
+    bench.add_unit(kGate, process_table_of(1));
+    int calls = 0;
+    scripts[0] = [&](char* image) {
+        if (calls++ > 0) return;
+        auto* y = driver(image, "fx_gate", "p0_y");
+        // y <= '1' after 10 ns; then, inertially, y <= '1' after 12 ns: the first one carries
+        // the same value right before the new one and survives.
+        put(y, {logic('1')});
+        qni_driver_first_trans_delta(y, 0, 1, 10 * ns);
+        put(y, {logic('1')});
+        qni_driver_subsequent_trans_delta(y, 0, 1, 11 * ns);
+        put(y, {logic('1')});
+        qni_driver_first_trans_delta(y, 0, 1, 12 * ns);
+        qni_driver_intertial_reject(y, 12 * ns, 12 * ns);
+    };
+    bench.elaborate("fx_gate");
+    bench.run_for(10 * ns + 1);
+    EXPECT_EQ(bench.get("y"), "1");
+}
+
+TEST_F(Kernel, ElementAndSliceTransactionsChangeOnlyTheirElements) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_vec"
+kind = "architecture"
+source = "fx_vec.vhd"
+[[signals]]
+name = "v"
+type = "std_logic_vector(7 downto 0)"
+initial = "00000000"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "v" }]
+)d",
+                   process_table_of(1));
+    scripts[0] = [](char* image) {
+        auto* d = driver(image, "fx_vec", "p0_v");
+        put(d, {logic('1')});
+        qni_driver_first_trans_delta(d, 3, 1, 0);  // element at position 3: index 4
+        put(d, logic_bytes("XZ"));
+        qni_driver_first_trans_delta(d, 6, 2, 5 * ns);  // positions 6..7: indices 1 downto 0
+        put(d, {});
+        qni_driver_first_trans_delta(d, 8, 0, 0);  // a null slice one past the end
+    };
+    bench.elaborate("fx_vec");
+    bench.run_for(1 * ns);
+    EXPECT_EQ(bench.get("v"), "00010000");
+    bench.run_for(5 * ns);
+    EXPECT_EQ(bench.get("v"), "000100XZ");
+}
+
+TEST_F(Kernel, SeveralDriversFoldThroughTheResolutionFunction) {
+    register_resolution_package(bench);
+    bench.add_unit(R"d(format = 1
+unit = "fx_bus"
+kind = "architecture"
+source = "fx_bus.vhd"
+[[signals]]
+name = "r"
+type = "std_logic"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "r" }]
+[[processes]]
+name = "p1"
+waits = []
+drivers = [{ target = "r" }]
+)d",
+                   process_table_of(2));
+    struct Case {
+        char first, second, expected;
+    };
+    const std::vector<Case> cases = {{'0', 'Z', '0'}, {'1', 'H', '1'}, {'0', '1', 'X'},
+                                     {'L', 'H', 'W'}, {'Z', 'Z', 'Z'}, {'U', '1', 'U'}};
+    // Each process drives its column of the table, one row per nanosecond.
+    auto script = [&](int column, const char* driver_name) {
+        return [&cases, column, driver_name, row = size_t(0)](char* image) mutable {
+            if (row == cases.size()) return;
+            auto* d = driver(image, "fx_bus", driver_name);
+            const Case& c = cases[row++];
+            put(d, {logic(column == 0 ? c.first : c.second)});
+            qni_driver_first_trans_fast(d);
+            qni_process_wait(process(image, "fx_bus", column == 0 ? "p0" : "p1"), 1 * ns);
+        };
+    };
+    scripts[0] = script(0, "p0_r");
+    scripts[1] = script(1, "p1_r");
+    bench.elaborate("fx_bus");
+    EXPECT_EQ(bench.get("r"), "U");  // two drivers starting at 'U'
+    for (const Case& c : cases) {
+        bench.run_for(&c == &cases[0] ? 0 : 1 * ns);
+        EXPECT_EQ(bench.get("r"), std::string(1, c.expected)) << c.first << " with " << c.second;
+    }
+}
+
+
+// A unit with one resumable process (slot 0) and a signal it can wait on.
+const char* kWaiter = R"d(format = 1
+unit = "fx_wait"
+kind = "architecture"
+source = "fx_wait.vhd"
+[[ports]]
+name = "a"
+mode = "in"
+type = "std_logic"
+initial = "0"
+[[signals]]
+name = "count"
+type = "integer"
+initial = 0
+[[processes]]
+name = "p0"
+waits = [["a"], ["a"]]
+drivers = [{ target = "count" }]
+)d";
+
+TEST_F(Kernel, WaitsOnSignalsConditionsTimeAndForever) {
+    bench.add_unit(kWaiter, process_table_of(1));
+    std::vector<std::string> trace;
+    scripts[0] = [&](char* image) {
+        auto* p = process(image, "fx_wait", "p0");
+        auto* on_a = wait(image, "fx_wait", "p0_0");
+        auto* until_one = wait(image, "fx_wait", "p0_1");
+        uint8_t a = current(signal(image, "fx_wait", "a"));
+        switch (p->resume_point) {
+            case 0:  // wait on a;
+                trace.push_back("start");
+                on_a->armed = 1;
+                p->resume_point = 1;
+                return;
+            case 1:  // wait until a = '1';
+                on_a->armed = 0;
+                trace.push_back("event@" + std::to_string(bench.now() / ns));
+                until_one->armed = 1;
+                p->resume_point = 2;
+                return;
+            case 2:
+                if (a != logic('1')) {
+                    trace.push_back("not yet@" + std::to_string(bench.now() / ns));
+                    until_one->armed = 1;
+                    return;
+                }
+                until_one->armed = 0;
+                trace.push_back("one@" + std::to_string(bench.now() / ns));
+                qni_process_wait(p, 7 * ns);  // wait for 7 ns;
+                p->resume_point = 3;
+                return;
+            case 3:
+                trace.push_back("timeout@" + std::to_string(bench.now() / ns));
+                p->resume_point = 0;  // wait;
+                return;
+        }
+    };
+    bench.elaborate("fx_wait");
+    bench.run_for(5 * ns);
+    bench.set("a", "L");  // an event, but not '1'
+    bench.run_for(5 * ns);
+    bench.set("a", "0");
+    bench.run_for(5 * ns);
+    bench.set("a", "1");
+    bench.run_for(20 * ns);
+    bench.set("a", "0");  // the process has reached wait; and never runs again
+    bench.run_for(20 * ns);
+    std::vector<std::string> expected = {"start", "event@5", "not yet@10", "one@15", "timeout@22"};
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(Kernel, RunStopsAtTheStopTimeAndContinuesFromThere) {
+    bench.add_unit(kWaiter, process_table_of(1));
+    std::vector<int64_t> wakes;
+    scripts[0] = [&](char* image) {
+        wakes.push_back(bench.now());
+        qni_process_wait(process(image, "fx_wait", "p0"), 10 * ns);
+    };
+    bench.elaborate("fx_wait");
+    EXPECT_EQ(bench.run_for(25 * ns), RunEnd::reached_time);
+    EXPECT_EQ(bench.now(), 25 * ns);
+    EXPECT_EQ(wakes, (std::vector<int64_t>{0, 10 * ns, 20 * ns}));
+    bench.run_for(5 * ns);  // the wake-up at exactly the stop time runs
+    EXPECT_EQ(wakes.back(), 30 * ns);
+}
+
+TEST_F(Kernel, ProcessesOfOneCycleSeeTheSameValues) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_swap"
+kind = "architecture"
+source = "fx_swap.vhd"
+[[signals]]
+name = "x"
+type = "std_logic"
+initial = "0"
+[[signals]]
+name = "y"
+type = "std_logic"
+initial = "1"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "x" }]
+[[processes]]
+name = "p1"
+waits = []
+drivers = [{ target = "y" }]
+)d",
+                   process_table_of(2));
+    // Each copies the other's value every 10 ns: the two swap, as registers do.
+    scripts[0] = [](char* image) {
+        auto* d = driver(image, "fx_swap", "p0_x");
+        put(d, {current(signal(image, "fx_swap", "y"))});
+        qni_driver_first_trans_fast(d);
+        qni_process_wait(process(image, "fx_swap", "p0"), 10 * ns);
+    };
+    scripts[1] = [](char* image) {
+        auto* d = driver(image, "fx_swap", "p1_y");
+        put(d, {current(signal(image, "fx_swap", "x"))});
+        qni_driver_first_trans_fast(d);
+        qni_process_wait(process(image, "fx_swap", "p1"), 10 * ns);
+    };
+    bench.elaborate("fx_swap");
+    bench.run_for(0);
+    EXPECT_EQ(bench.get("x") + bench.get("y"), "10");
+    bench.run_for(10 * ns);
+    EXPECT_EQ(bench.get("x") + bench.get("y"), "01");
+}
+
+TEST_F(Kernel, DeltaLimitEndsTheRunNamingTheTimeAndTheProcesses) {
+    bench.add_unit(kGate, process_table_of(1));
+    bench.options().stop_delta = 50;
+    // y <= not y, forever at zero delay (y is read back through `a`'s place: the process
+    // waits on its own output).
+    scripts[0] = [](char* image) {
+        uint8_t y = current(signal(image, "fx_gate", "y"));
+        auto* d = driver(image, "fx_gate", "p0_y");
+        put(d, {y == logic('1') ? logic('0') : logic('1')});
+        qni_driver_first_trans_fast(d);
+        qni_process_wait(process(image, "fx_gate", "p0"), 0);
+    };
+    bench.elaborate("fx_gate");
+    bench.run_for(3 * ns);
+    EXPECT_EQ(bench.run_for(1 * ns), RunEnd::stopped);
+    ASSERT_FALSE(bench.reports().empty());
+    const auto& r = bench.reports().back();
+    EXPECT_EQ(r.severity, severity_failure);
+    EXPECT_NE(r.message.find("delta cycle limit (50)"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(":fx_gate:p0"), std::string::npos) << r.message;
+    EXPECT_EQ(r.time, 0);
+}
+
+TEST_F(Kernel, FailedChecksEndTheRunAndNeverReturn) {
+    struct Case {
+        const char* name;
+        std::function<void(char*)> check;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {"index", [](char*) { qni_vhdl_check_range_of_index(7, 0, -1, 8); }, "index 8 out of range 7 downto 0"},
+        {"slice", [](char*) { qni_vhdl_check_range_of_slice(0, 7, 1, 4, 9, 1); }, "slice 4 to 9 out of range 0 to 7"},
+        {"length", [](char*) { qni_size_not_matching(8, 4, 0); }, "expected 8 elements, got 4"},
+        {"mod", [](char*) { qni_vhdl_mod(5, 0); }, "mod by zero"},
+        {"delay",
+         [](char* image) {
+             put(driver(image, "fx_gate", "p0_y"), {logic('1')});
+             qni_driver_first_trans_delta(driver(image, "fx_gate", "p0_y"), 0, 1, -1);
+         },
+         "negative delay"},
+        {"element",
+         [](char* image) { qni_driver_first_trans_delta(driver(image, "fx_gate", "p0_y"), 1, 1, 0); },
+         "assignment to elements 1 .. 1"},
+        {"memory",
+         [](char*) {
+             void* a = qni_get_memory(16);
+             qni_get_memory(32);
+             qni_put_memory(16, a);
+         },
+         "out of order"},
+        {"wait", [](char* image) { qni_process_wait(process(image, "fx_gate", "p0"), -5); }, "negative delay"},
+    };
+    for (const Case& c : cases) {
+        TestBench local;
+        clear_scripts();
+        local.add_unit(kGate, process_table_of(1));
+        bool returned = false;
+        scripts[0] = [&](char* image) {
+            c.check(image);
+            returned = true;
+        };
+        local.elaborate("fx_gate");
+        EXPECT_EQ(local.run_for(10 * ns), RunEnd::stopped) << c.name;
+        EXPECT_FALSE(returned) << c.name;
+        ASSERT_EQ(local.reports().size(), 1u) << c.name;
+        EXPECT_EQ(local.reports()[0].severity, severity_failure) << c.name;
+        EXPECT_NE(local.reports()[0].message.find(c.message), std::string::npos)
+            << c.name << ": " << local.reports()[0].message;
+        EXPECT_EQ(local.reports()[0].path, ":fx_gate:") << c.name;
+    }
+}
+
+TEST_F(Kernel, ChecksPassInRangeAndForNullSlices) {
+    EXPECT_NO_FATAL_FAILURE(qni_vhdl_check_range_of_index(7, 0, -1, 0));
+    qni_vhdl_check_range_of_slice(7, 0, -1, 3, 4, -1);  // a null slice, however placed
+    qni_vhdl_check_range_of_slice(0, 7, 1, 20, 10, 1);
+    EXPECT_EQ(bench.worst_severity(), -1);
+    struct Mod {
+        int32_t a, b, expected;
+    };
+    for (Mod m : std::vector<Mod>{{7, 3, 1}, {-7, 3, 2}, {7, -3, -2}, {-7, -3, -1}, {INT32_MIN, -1, 0}, {0, 5, 0}})
+        EXPECT_EQ(qni_vhdl_mod(m.a, m.b), m.expected) << m.a << " mod " << m.b;
+    EXPECT_EQ(qni_vhdl_pow(2, 10), 1024);
+    EXPECT_EQ(qni_vhdl_pow(-1, 7), -1);
+    EXPECT_EQ(qni_vhdl_pow(5, 0), 1);
+}
+
+TEST_F(Kernel, TransientMemoryStaysFlatOverManyCalls) {
+    bench.add_unit(kWaiter, process_table_of(1));
+    size_t calls = 0;
+    scripts[0] = [&](char* image) {
+        ++calls;
+        // Several results per call, one of them large.
+        for (int i = 0; i < 10; ++i) std::memset(qni_get_transient_memory(1000), 0, 1000);
+        std::memset(qni_get_transient_memory(200000), 1, 200000);
+        qni_process_wait(process(image, "fx_wait", "p0"), 1 * ns);
+    };
+    bench.elaborate("fx_wait");
+    bench.run_for(100 * ns);
+    size_t after_100 = nelto::engine::engine().transient.reserved();
+    bench.run_for(10000 * ns);
+    EXPECT_GT(calls, 10000u);
+    EXPECT_EQ(nelto::engine::engine().transient.reserved(), after_100);
+}
+
+TEST_F(Kernel, AReportAtTheAssertionLevelStopsTheRun) {
+    bench.add_unit(kWaiter, process_table_of(1));
+    bench.options().assert_level = severity_error;
+    int calls = 0;
+    scripts[0] = [&](char* image) {
+        ++calls;
+        if (bench.now() == 30 * ns) qni_report("bad\nthing", 3, severity_error);  // length wins
+        else qni_report("tick", 4, severity_note);
+        qni_process_wait(process(image, "fx_wait", "p0"), 10 * ns);
+    };
+    bench.elaborate("fx_wait");
+    EXPECT_EQ(bench.run_for(100 * ns), RunEnd::stopped);
+    EXPECT_EQ(calls, 4);
+    ASSERT_EQ(bench.reports().size(), 4u);
+    EXPECT_EQ(bench.reports().back().message, "bad");
+    EXPECT_EQ(bench.reports().back().kind, "report error");
+    EXPECT_EQ(bench.reports().back().time, 30 * ns);
+}
+
+}  // namespace
