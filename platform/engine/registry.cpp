@@ -113,3 +113,13 @@ extern "C" char* qni_get_engine_memory(const char* unit_name) {
 }
 
 extern "C" void qni_register_ieee_std_logic_1164(char* image) { engine().std_logic_1164_image = image; }
+
+namespace nelto::engine {
+
+void register_unit_text(const std::string& unit_name, const std::string& text, const std::string& display_path) {
+    qni_register_didat(unit_name.c_str(), display_path.c_str());
+    Engine& e = engine();
+    if (auto it = e.units.find(unit_name); it != e.units.end() && it->second.text.empty()) it->second.text = text;
+}
+
+}  // namespace nelto::engine

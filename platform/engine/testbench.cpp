@@ -9,6 +9,7 @@
 #include "platform/engine/elaboration_calls.h"
 #include "platform/engine/failure.h"
 #include "platform/engine/images.h"
+#include "platform/engine/registry.h"
 
 namespace nelto::engine {
 void run_package_calls();
@@ -48,9 +49,7 @@ TestBench::~TestBench() { nelto::engine::engine().reset(); }
 void TestBench::add_unit(std::string_view text, const qni_process_fn* processes, const qni_subprogram* subprograms) {
     texts_.emplace_back(text);
     UnitData data = parse_unit(texts_.back(), "<test bench text>");
-    qni_register_didat(data.name.c_str(), ("<text of " + data.name + ">").c_str());
-    Engine& e = nelto::engine::engine();
-    e.units[data.name].text = texts_.back();
+    register_unit_text(data.name, texts_.back(), "<text of " + data.name + ">");
     if (processes) qni_register_executes(processes);
     if (subprograms) qni_register_subprogram_executes(subprograms);
 }

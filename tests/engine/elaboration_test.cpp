@@ -1,0 +1,429 @@
+// Elaboration: netlists, port collapsing, slices, package signals, elaboration calls and the
+// faults that stop a design before it runs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "fixtures/script_unit.h"
+#include "platform/engine/data_file.h"
+#include "platform/engine/diagnostics.h"
+#include "platform/engine/layout.h"
+
+using namespace fixture;
+using nelto::engine::DataFileError;
+using nelto::engine::LayoutItem;
+using nelto::testbench::ns;
+using nelto::testbench::TestBench;
+
+namespace {
+
+class Elaboration : public ::testing::Test {
+protected:
+    void SetUp() override { clear_scripts(); }
+    void TearDown() override { clear_scripts(); }
+    TestBench bench;
+};
+
+// A buffer: y <= a, zero delay; process slot 0.
+const char* kBuffer = R"d(format = 1
+unit = "fx_buf4"
+kind = "architecture"
+source = "fx_buf4.vhd"
+entity = "fx_buf4"
+[[ports]]
+name = "a"
+mode = "in"
+type = "std_logic_vector(3 downto 0)"
+[[ports]]
+name = "y"
+mode = "out"
+type = "std_logic_vector(3 downto 0)"
+initial = "UUUU"
+[[processes]]
+name = "copy"
+waits = [["a"]]
+drivers = [{ target = "y", port = true }]
+)d";
+
+void buffer_script(char* image) {
+    auto* a = signal(image, "fx_buf4", "a");
+    auto* y = driver(image, "fx_buf4", "copy_y");
+    std::memcpy(y->transaction->value_buffer, a->value, 4);
+    qni_driver_first_trans_fast_port(y);
+    wait(image, "fx_buf4", "copy_0")->armed = 1;
+}
+
+TEST_F(Elaboration, PortsCollapseOntoSlicesOfTheParentsNets) {
+    bench.add_unit(kBuffer, process_table_of(1));
+    bench.add_unit(R"d(format = 1
+unit = "fx_pair"
+kind = "architecture"
+source = "fx_pair.vhd"
+entity = "fx_pair"
+[[signals]]
+name = "bus"
+type = "std_logic_vector(7 downto 0)"
+initial = "00000000"
+[[signals]]
+name = "out"
+type = "std_logic_vector(0 to 7)"
+[[instances]]
+name = "lo"
+unit = "fx_buf4"
+ports = { a = "bus(3 downto 0)", y = "out(4 to 7)" }
+[[instances]]
+name = "hi"
+unit = "fx_buf4"
+ports = { a = "bus(7 downto 4)", y = "out(0 to 3)" }
+)d");
+    scripts[0] = buffer_script;
+    bench.elaborate("fx_pair");
+    bench.set("bus", "10100011");
+    bench.run_for(1 * ns);
+    EXPECT_EQ(bench.get("lo.a"), "0011");
+    EXPECT_EQ(bench.get("hi.a"), "1010");
+    EXPECT_EQ(bench.get("out"), "10100011");
+    EXPECT_EQ(bench.get(":fx_pair:hi:y"), "1010");
+    // The port is the parent's storage: one net, no copy.
+    EXPECT_EQ(bench.raw("lo.a"), bench.raw("bus") + 4);
+}
+
+TEST_F(Elaboration, OpenAndConstantActualsGetNetsOfTheirOwn) {
+    bench.add_unit(kBuffer, process_table_of(1));
+    bench.add_unit(R"d(format = 1
+unit = "fx_const"
+kind = "architecture"
+source = "fx_const.vhd"
+[[signals]]
+name = "r"
+type = "std_logic_vector(3 downto 0)"
+[[instances]]
+name = "u"
+unit = "fx_buf4"
+ports = { a = "\"1Z0L\"", y = "r" }
+[[instances]]
+name = "v"
+unit = "fx_buf4"
+ports = { a = "x\"9\"", y = "open" }
+)d");
+    scripts[0] = buffer_script;
+    bench.elaborate("fx_const");
+    bench.run_for(1 * ns);
+    EXPECT_EQ(bench.get("r"), "1Z0L");
+    EXPECT_EQ(bench.get("v.y"), "1001");
+}
+
+TEST_F(Elaboration, OutputPortDriverStartsFromThePortsInitialValue) {
+    bench.add_unit(kBuffer, process_table_of(1));
+    bench.add_unit(R"d(format = 1
+unit = "fx_init"
+kind = "architecture"
+source = "fx_init.vhd"
+[[signals]]
+name = "r"
+type = "std_logic_vector(3 downto 0)"
+initial = "0000"
+[[instances]]
+name = "u"
+unit = "fx_buf4"
+ports = { y = "r" }
+)d");
+    bench.elaborate("fx_init");
+    EXPECT_EQ(bench.get("r"), "UUUU");  // the driver's initial value, not the signal's
+    EXPECT_EQ(bench.get("u.a"), "UUUU");
+}
+
+TEST_F(Elaboration, PackageSignalsAreReadAndWaitedOn) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_gsr_pkg"
+kind = "package"
+source = "fx_gsr_pkg.vhd"
+entity = "fx_gsr_pkg"
+[[signals]]
+name = "gsr"
+type = "std_logic"
+initial = "0"
+)d");
+    bench.add_unit(R"d(format = 1
+unit = "fx_reader"
+kind = "architecture"
+source = "fx_reader.vhd"
+[[signals]]
+name = "seen"
+type = "integer"
+initial = 0
+[[processes]]
+name = "p0"
+waits = [["fx_gsr_pkg.gsr"]]
+drivers = [{ target = "seen" }]
+)d",
+                   process_table_of(1));
+    int calls = 0;
+    scripts[0] = [&](char* image) {
+        ++calls;
+        wait(image, "fx_reader", "p0_0")->armed = 1;
+    };
+    char* pkg = qni_get_engine_memory("fx_gsr_pkg");
+    ASSERT_NE(pkg, nullptr);
+    bench.elaborate("fx_reader");
+    EXPECT_EQ(bench.package_image("fx_gsr_pkg"), pkg);
+    auto* gsr = reinterpret_cast<signal_record*>(pkg + offset("fx_gsr_pkg", LayoutItem::Kind::signal, "gsr"));
+    EXPECT_EQ(*static_cast<uint8_t*>(gsr->value), logic('0'));
+    bench.run_for(5 * ns);
+    EXPECT_EQ(calls, 1);
+}
+
+// ---- elaboration calls ------------------------------------------------------------------
+
+int32_t sub_sum(char* image, int32_t a, int32_t b) { return image ? a + b : -1; }
+char* sub_reverse(char*, vector_bounds* out, char* data, vector_bounds* bounds) {
+    auto* r = static_cast<char*>(qni_get_transient_memory(bounds->length));
+    for (int32_t i = 0; i < bounds->length; ++i) r[i] = data[bounds->length - 1 - i];
+    *out = {bounds->length - 1, 0, -1, bounds->length};
+    return r;
+}
+void sub_note(char*, char* context, int32_t value) {
+    std::string text = "checked " + std::to_string(value) + (context ? " with context" : "");
+    qni_report(text.data(), int32_t(text.size()), severity_note);
+}
+double sub_half(char*, double x) { return x / 2; }
+int64_t sub_twice(char*, int64_t t) { return 2 * t; }
+uint8_t sub_all_ones(char*, char* data, vector_bounds* bounds) {
+    for (int32_t i = 0; i < bounds->length; ++i)
+        if (data[i] != QNI_1) return 0;
+    return 1;
+}
+int32_t sub_fail(char*, int32_t a) { return qni_vhdl_mod(a, 0); }
+
+const auto kSubprograms = qni::make_subprogram_table(&sub_sum, &sub_reverse, &sub_note, &sub_half, &sub_twice,
+                                                     &sub_all_ones, &sub_fail);
+
+const char* kChild = R"d(format = 1
+unit = "fx_child"
+kind = "architecture"
+source = "fx_child.vhd"
+subprograms = 7
+[[parameters]]
+name = "width"
+type = "integer"
+value = 1
+[[constants]]
+name = "doubled"
+type = "integer"
+value = 0
+[[elaborate]]
+table = "own"
+position = 0
+signature = "i(p,i,i)"
+args = [{ image = "self" }, { param = "width" }, { param = "width" }]
+result = { constant = "doubled" }
+result_type = "integer"
+)d";
+
+TEST_F(Elaboration, CallsComputeConstantsVariablesAndChildParameters) {
+    bench.add_unit(kChild, nullptr, kSubprograms.entries);
+    bench.add_unit(R"d(format = 1
+unit = "fx_calls"
+kind = "architecture"
+source = "fx_calls.vhd"
+subprograms = 7
+[[parameters]]
+name = "base"
+type = "integer"
+value = 20
+[[constants]]
+name = "pattern"
+type = "std_logic_vector(3 downto 0)"
+value = "0011"
+[[constants]]
+name = "total"
+type = "integer"
+value = 0
+[[constants]]
+name = "reversed"
+type = "std_logic_vector(3 downto 0)"
+value = "UUUU"
+[[variables]]
+name = "half"
+type = "real"
+initial = 0.0
+[[variables]]
+name = "period"
+type = "time"
+initial = "0 ps"
+[[variables]]
+name = "ones"
+type = "boolean"
+initial = true
+[[instances]]
+name = "u"
+unit = "fx_child"
+parameters = { width = 3 }
+[[elaborate]]
+name = "sum"
+table = "own"
+position = 0
+signature = "i(p,i,i)"
+args = [{ image = "self" }, { int = 1 }, { param = "base" }]
+result = { constant = "total" }
+result_type = "integer"
+[[elaborate]]
+table = "own"
+position = 2
+signature = "v(p,p,i)"
+args = [{ image = "fx_calls_pkg" }, { constant = "total", address = true }, { result = "sum" }]
+[[elaborate]]
+table = "own"
+position = 1
+signature = "a(p,o,a)"
+args = [{ image = "self" }, { constant = "pattern" }]
+result = { constant = "reversed" }
+result_type = "std_logic_vector(3 downto 0)"
+[[elaborate]]
+table = "own"
+position = 3
+signature = "r(p,r)"
+args = [{ image = "self" }, { real = 5.0 }]
+result = { constant = "half" }
+result_type = "real"
+[[elaborate]]
+table = "own"
+position = 4
+signature = "t(p,t)"
+args = [{ image = "self" }, { time = "7 ns" }]
+result = { constant = "period" }
+result_type = "time"
+[[elaborate]]
+table = "own"
+position = 5
+signature = "b(p,a)"
+args = [{ image = "self" }, { vector = "1101" }]
+result = { constant = "ones" }
+result_type = "boolean"
+[[elaborate]]
+table = "own"
+position = 0
+signature = "i(p,i,i)"
+args = [{ image = "self" }, { result = "sum" }, { int = 2 }]
+result = { instance = "u", parameter = "width" }
+result_type = "integer"
+)d",
+                   nullptr, kSubprograms.entries);
+    bench.add_unit(R"d(format = 1
+unit = "fx_calls_pkg"
+kind = "package"
+source = "fx_calls_pkg.vhd"
+)d");
+    bench.elaborate("fx_calls");
+    ASSERT_EQ(bench.reports().size(), 1u);
+    EXPECT_EQ(bench.reports()[0].message, "checked 21 with context");
+    EXPECT_EQ(bench.reports()[0].path, ":fx_calls:");
+    char* top = bench.image("");
+    auto at = [&](const char* unit, LayoutItem::Kind kind, const char* name, char* image) {
+        return image + offset(unit, kind, name);
+    };
+    EXPECT_EQ(*reinterpret_cast<int32_t*>(at("fx_calls", LayoutItem::Kind::constant, "total", top)), 21);
+    EXPECT_EQ(std::string(at("fx_calls", LayoutItem::Kind::constant, "reversed", top), 4), std::string("\3\3\2\2", 4));
+    EXPECT_EQ(*reinterpret_cast<double*>(at("fx_calls", LayoutItem::Kind::variable, "half", top)), 2.5);
+    EXPECT_EQ(*reinterpret_cast<int64_t*>(at("fx_calls", LayoutItem::Kind::variable, "period", top)), 14 * ns);
+    EXPECT_EQ(*at("fx_calls", LayoutItem::Kind::variable, "ones", top), 0);
+    // The child got width = 21 + 2 from the parent's call, and doubled it with its own.
+    char* child = bench.image("u");
+    EXPECT_EQ(*reinterpret_cast<int32_t*>(at("fx_child", LayoutItem::Kind::parameter, "width", child)), 23);
+    EXPECT_EQ(*reinterpret_cast<int32_t*>(at("fx_child", LayoutItem::Kind::constant, "doubled", child)), 46);
+}
+
+TEST_F(Elaboration, AFailingCallEndsTheRunBeforeAnyProcess) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_bad_call"
+kind = "architecture"
+source = "fx_bad_call.vhd"
+subprograms = 7
+[[elaborate]]
+table = "own"
+position = 6
+signature = "i(p,i)"
+args = [{ image = "self" }, { int = 4 }]
+)d",
+                   nullptr, kSubprograms.entries);
+    bench.elaborate("fx_bad_call");
+    EXPECT_TRUE(bench.stopped());
+    ASSERT_EQ(bench.reports().size(), 1u);
+    EXPECT_NE(bench.reports()[0].message.find("mod by zero"), std::string::npos);
+}
+
+// ---- faults found while elaborating -------------------------------------------------------
+
+TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {
+    struct Case {
+        const char* name;
+        const char* top_text;
+        int processes;  // entries of the top's registered process table (-1: none)
+        const char* item;
+        const char* message;
+    };
+    const char* header = "format = 1\nunit = \"fx_bad\"\nkind = \"architecture\"\nsource = \"fx_bad.vhd\"\n";
+    std::vector<Case> cases = {
+        {"unknown unit", "[[instances]]\nname = \"u\"\nunit = \"no_such_unit\"\n", -1, "u", "unknown unit"},
+        {"width", "[[signals]]\nname = \"s\"\ntype = \"std_logic_vector(7 downto 0)\"\n"
+                  "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"s\" }\n",
+         -1, "a", "width mismatch: port has 4 elements, actual 's' has 8"},
+        {"type", "[[signals]]\nname = \"s\"\ntype = \"array(0 to 3) of integer\"\n"
+                 "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"s\" }\n",
+         -1, "a", "type mismatch"},
+        {"unknown port", "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { b = \"open\" }\n", -1, "b",
+         "has no port of this name"},
+        {"constant on out", "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { y = \"\\\"0000\\\"\" }\n", -1,
+         "y", "cannot be associated with a constant"},
+        {"bad constant", "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"\\\"00\\\"\" }\n", -1, "a",
+         ""},
+        {"unresolved", "[[signals]]\nname = \"s\"\ntype = \"std_logic_vector(3 downto 0)\"\nresolved = false\n"
+                       "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { y = \"s\" }\n"
+                       "[[instances]]\nname = \"v\"\nunit = \"fx_buf4\"\nports = { y = \"s\" }\n",
+         -1, ":fx_bad:s", "not resolved but element 0 has 2 drivers"},
+        {"unknown parameter", "[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nparameters = { width = 3 }\n", -1,
+         "width", "has no parameter of this name"},
+        {"table length", "[[signals]]\nname = \"s\"\ntype = \"bit\"\n[[processes]]\nname = \"p\"\nwaits = []\ndrivers = []\n", 3,
+         "fx_bad", "has 3 entries, the data file lists 1"},
+        {"missing table", "[[signals]]\nname = \"s\"\ntype = \"bit\"\n[[processes]]\nname = \"p\"\nwaits = []\ndrivers = []\n", -1,
+         "fx_bad", "no process table was registered"},
+        {"extra table", "", 1, "fx_bad", "the data file lists no process"},
+    };
+    for (const Case& c : cases) {
+        TestBench local;
+        local.add_unit(kBuffer, process_table_of(1));
+        std::string text = std::string(header) + c.top_text;
+        try {
+            local.add_unit(text, c.processes >= 0 ? process_table_of(c.processes) : nullptr);
+            local.elaborate("fx_bad");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.item) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("fx_bad"), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+// ---- generated layout headers ---------------------------------------------------------------
+
+TEST(Layout, GeneratedHeaderListsEveryItemAtTheEnginesOffset) {
+    auto unit = nelto::engine::load_unit(std::string(NELTO_SOURCE_DIR) + "/tests/fixtures/engine/fx_counter.didat",
+                                         "fx_counter.didat");
+    auto layout = nelto::engine::compute_layout(unit);
+    std::string header = nelto::engine::layout_header_text(unit, layout);
+    for (const char* line : {"sig_clk = 64;", "sig_q = 80;", "proc_count = 96;", "wait_count_0 = 112;",
+                             "drv_count_q = 128;", "param_mode = 144;", "const_wrap_text = 152;",
+                             "const_error_text = 168;", "var_value = 192;", "image_size = 200;"})
+        EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
+    // Records come in the fixed order, then values, each 8-byte aligned.
+    uint32_t previous = 0;
+    for (const auto& item : layout.items) {
+        EXPECT_GE(item.offset, previous);
+        EXPECT_EQ(item.offset % 8, 0u);
+        previous = item.offset;
+    }
+}
+
+}  // namespace
