@@ -1,0 +1,77 @@
+#include "engine/package_images.h"
+
+#include <string>
+
+#include "engine/qni.h"
+#include "platform/engine/engine_state.h"
+
+char* TAMRELCORELIB_P_1705937335 = nullptr;
+char* IEEE_P_1242562249 = nullptr;
+char* IEEE_P_0774719531 = nullptr;
+char* IEEE_P_3620187407 = nullptr;
+char* TAMRELCORELIB_P_1837083571 = nullptr;
+char* IEEE_P_3499444699 = nullptr;
+char* TAMRELCORELIB_P_2147798235 = nullptr;
+char* STD_STANDARD = nullptr;
+char* IEEE_P_2592010699 = nullptr;
+char* DOLMIN_P_0947159679 = nullptr;
+char* STD_TEXTIO = nullptr;
+char* TAMRELCORELIB_P_0914797037 = nullptr;
+char* TAMRELCORELIB_P_0558180590 = nullptr;
+char* TAMRELCORELIB_P_1433929353 = nullptr;
+char* DOLMIN_P_3222816464 = nullptr;
+char* TAMRELCORELIB_P_3155556343 = nullptr;
+char* IEEE_P_1367372525 = nullptr;
+char* IEEE_P_2717149903 = nullptr;
+char* TAMRELCORELIB_P_0718376120 = nullptr;
+char* TAMRELCORELIB_P_3381355550 = nullptr;
+char* IEEE_P_3564397177 = nullptr;
+char* TAMRELCORELIB_P_0661866964 = nullptr;
+char* TAMRELCORELIB_P_3106367597 = nullptr;
+char* TAMRELCORELIB_P_0624651749 = nullptr;
+
+namespace {
+
+struct LookUp {
+    const char* name;
+    char** global;
+};
+
+// Start-up's look-up order.
+const LookUp kLookUps[] = {
+    {"tamrelcorelib_p_1705937335", &TAMRELCORELIB_P_1705937335},
+    {"ieee_p_1242562249", &IEEE_P_1242562249},
+    {"ieee_p_0774719531", &IEEE_P_0774719531},
+    {"ieee_p_3620187407", &IEEE_P_3620187407},
+    {"tamrelcorelib_p_1837083571", &TAMRELCORELIB_P_1837083571},
+    {"ieee_p_3499444699", &IEEE_P_3499444699},
+    {"tamrelcorelib_p_2147798235", &TAMRELCORELIB_P_2147798235},
+    {"std_standard", &STD_STANDARD},
+    {"ieee_p_2592010699", &IEEE_P_2592010699},
+    {"dolmin_p_0947159679", &DOLMIN_P_0947159679},
+    {"std_textio", &STD_TEXTIO},
+    {"tamrelcorelib_p_0914797037", &TAMRELCORELIB_P_0914797037},
+    {"tamrelcorelib_p_0558180590", &TAMRELCORELIB_P_0558180590},
+    {"tamrelcorelib_p_1433929353", &TAMRELCORELIB_P_1433929353},
+    {"dolmin_p_3222816464", &DOLMIN_P_3222816464},
+    {"tamrelcorelib_p_3155556343", &TAMRELCORELIB_P_3155556343},
+    {"ieee_p_1367372525", &IEEE_P_1367372525},
+    {"ieee_p_2717149903", &IEEE_P_2717149903},
+    {"tamrelcorelib_p_0718376120", &TAMRELCORELIB_P_0718376120},
+    {"tamrelcorelib_p_3381355550", &TAMRELCORELIB_P_3381355550},
+    {"ieee_p_3564397177", &IEEE_P_3564397177},
+    {"tamrelcorelib_p_0661866964", &TAMRELCORELIB_P_0661866964},
+    {"tamrelcorelib_p_3106367597", &TAMRELCORELIB_P_3106367597},
+    {"tamrelcorelib_p_0624651749", &TAMRELCORELIB_P_0624651749},
+};
+
+}  // namespace
+
+extern "C" void nelto_fetch_package_images(void) {
+    auto& units = nelto::engine::engine().units;
+    for (const LookUp& l : kLookUps) {
+        if (std::string(l.name) != "std_standard" && !units.count(l.name)) continue;
+        *l.global = qni_get_engine_memory(l.name);
+        if (l.global == &IEEE_P_2592010699) qni_register_ieee_std_logic_1164(IEEE_P_2592010699);
+    }
+}
