@@ -5,6 +5,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" >/dev/null
 cd "$root"
-program="${BUILD_DIR:-$root/build}/startup/nelto_sim"
+program="${BUILD_DIR:-$root/build}/nelto_sim"
 [ -x "$program" ] || program="${BUILD_DIR:-$root/build}/tests/engine_fixture/engine_fixture"
 exec "$program" "$@"

@@ -1,0 +1,20 @@
+// The program's entry: hands the command line to the engine, registers every unit in
+// elaboration order, names the testbench as the top, fetches the package images and runs.
+#include "engine/package_images.h"
+#include "engine/qni.h"
+#include "startup/registration_list.h"
+
+namespace {
+// The program's information record: registered once, read by nobody.
+unsigned char qni_info[16] = {};
+}  // namespace
+
+int main(int argc, char** argv) {
+    qni_init_design(argc, argv);
+    qni_register_info(qni_info);
+    qni_register_min_prec_unit(-12);
+    nelto::startup::register_all_units();
+    qni_register_tops("work_a_2609954029_3212880686");
+    nelto_fetch_package_images();
+    return qni_run_simulation(argc, argv);
+}
