@@ -117,9 +117,14 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
     header->kind = inst->is_package ? 1 : 0;
 
     for (size_t i = 0; i < unit.parameters.size(); ++i) {
-        auto it = parameters.find(unit.parameters[i].name);
-        write_value(inst->image, layout.parameter_offsets[i],
-                    it != parameters.end() ? it->second : unit.parameters[i].value);
+        const ObjectDecl& formal = unit.parameters[i];
+        auto it = parameters.find(formal.name);
+        if (it != parameters.end() && it->second.bytes.size() != formal.type->byte_size())
+            throw DataFileError(unit.path, formal.line, formal.name,
+                                "value of " + std::to_string(it->second.bytes.size()) +
+                                    " bytes given for a parameter of " + std::to_string(formal.type->byte_size()) +
+                                    " bytes (" + inst->path + ")");
+        write_value(inst->image, layout.parameter_offsets[i], it != parameters.end() ? it->second : formal.value);
     }
     for (size_t i = 0; i < unit.constants.size(); ++i)
         write_value(inst->image, layout.constant_offsets[i], unit.constants[i].value);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/qni.h"
+#include "platform/engine/diagnostics.h"
 
 namespace nelto::engine {
 
@@ -14,8 +15,6 @@ static_assert(sizeof(wait_entry) == kRecordSize);
 static_assert(sizeof(qni_type) == kTypeDescriptorSize);
 
 namespace {
-
-uint32_t align8(uint32_t n) { return (n + 7u) & ~7u; }
 
 std::string driver_identifier(const DriverDecl& d) {
     std::string id = d.target.package.empty() ? "" : layout_identifier(d.target.package) + "_";
@@ -45,14 +44,29 @@ const LayoutItem* Layout::find(LayoutItem::Kind kind, const std::string& name) c
     return nullptr;
 }
 
+// The largest object an image or a net holds; larger ones are faults of the data file.
+static constexpr uint64_t kLargestObject = 256ull << 20;
+
+static void check_size(const UnitData& unit, const ObjectDecl& d) {
+    uint64_t bytes = d.type ? uint64_t(d.type->scalar_size()) * d.type->scalar_count() : 0;
+    if (bytes > kLargestObject || (d.type && d.type->scalar_count() == UINT32_MAX))
+        throw DataFileError(unit.path, d.line, d.name, "object of " + std::to_string(bytes) + " bytes is too large");
+}
+
 Layout compute_layout(const UnitData& unit) {
+    for (const auto* list : {&unit.ports, &unit.signals, &unit.parameters, &unit.constants, &unit.tables,
+                             &unit.variables})
+        for (const auto& d : *list) check_size(unit, d);
     Layout l;
-    uint32_t at = kHeaderSize;
+    uint64_t at = kHeaderSize;
     using K = LayoutItem::Kind;
     auto add = [&](K kind, std::string name, uint32_t size, int index) {
-        l.items.push_back({kind, std::move(name), at, size, index});
-        uint32_t offset = at;
-        at = align8(at + size);
+        if (at + size > kLargestObject * 4)
+            throw DataFileError(unit.path, 0, name, "the unit's image would exceed " +
+                                                        std::to_string(kLargestObject * 4) + " bytes");
+        uint32_t offset = uint32_t(at);
+        l.items.push_back({kind, std::move(name), offset, size, index});
+        at = (at + size + 7) & ~uint64_t(7);
         return offset;
     };
 
@@ -93,7 +107,7 @@ Layout compute_layout(const UnitData& unit) {
     values(K::table, unit.tables, l.table_offsets);
     values(K::variable, unit.variables, l.variable_offsets);
 
-    l.image_size = align8(at);
+    l.image_size = uint32_t(at);
     return l;
 }
 
