@@ -62,6 +62,10 @@ struct KernelState {
     std::vector<Net*> dirty_nets;
     std::vector<Net*> recorded_changes;  // recorded nets changed in the current time step
     std::vector<qni_process*> runnable;
+    // Scratch lists reused from cycle to cycle (no allocation on the common path).
+    std::vector<qni_driver*> applying;
+    std::vector<QueueEntry> waking;
+    std::vector<qni_process*> running;
     bool initialised = false;
     bool finished = false;       // nothing left to do or the run ended
     RunStats stats;

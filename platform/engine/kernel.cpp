@@ -78,12 +78,13 @@ void update_nets(KernelState& k) {
 void run_runnable(KernelState& k) {
     Engine& e = engine();
     // Processes run in the order they became runnable; the list is rebuilt each cycle.
-    std::vector<qni_process*> list;
-    list.swap(k.runnable);
-    for (qni_process* p : list) {
+    k.running.swap(k.runnable);
+    k.runnable.clear();
+    for (qni_process* p : k.running) {
         call_process(p);
-        if (e.stop_requested) return;
+        if (e.stop_requested) break;
     }
+    k.running.clear();
 }
 
 std::string active_processes(const KernelState& k) {
@@ -206,14 +207,16 @@ RunEnd kernel_run(int64_t until) {
         ++k.cycle;
         ++k.stats.delta_cycles;
 
-        std::vector<qni_driver*> drivers;
-        drivers.swap(k.delta_drivers);
-        for (qni_driver* d : drivers) {
+        k.applying.swap(k.delta_drivers);
+        k.delta_drivers.clear();
+        for (qni_driver* d : k.applying) {
             d->in_delta_list = false;
             apply_driver(*d, k);
         }
-        std::vector<QueueEntry> wakes;
+        k.applying.clear();
+        std::vector<QueueEntry>& wakes = k.waking;
         wakes.swap(k.delta_wakes);
+        k.delta_wakes.clear();
         if (!same_time) {
             while (!k.queue.empty() && k.queue.top().time == k.now) {
                 QueueEntry entry = k.queue.top();
@@ -229,6 +232,7 @@ RunEnd kernel_run(int64_t until) {
             p->queued_cycle = k.cycle;
             k.runnable.push_back(p);
         }
+        wakes.clear();
         update_nets(k);
         run_runnable(k);
         if (e.stop_requested) {
