@@ -48,8 +48,12 @@ TEST(Startup, RegistersEveryBuiltUnitInOrderWithItsFileAndTables) {
         previous = x.position;
         const auto& reg = e.units.at(name);
         EXPECT_EQ(reg.path, x.data_file) << name;
-        if (x.processes >= 0) EXPECT_EQ(table_length(reg.processes), x.processes) << name;
-        if (x.subprograms >= 0) EXPECT_EQ(table_length(reg.subprograms), x.subprograms) << name;
+        if (x.processes >= 0) {
+            EXPECT_EQ(table_length(reg.processes), x.processes) << name;
+        }
+        if (x.subprograms >= 0) {
+            EXPECT_EQ(table_length(reg.subprograms), x.subprograms) << name;
+        }
     }
     // The list in the program and the units the engine saw agree one to one.
     std::size_t count = 0;
