@@ -195,15 +195,18 @@ uint8_t sub_all_ones(char*, char* data, vector_bounds* bounds) {
     return 1;
 }
 int32_t sub_fail(char*, int32_t a) { return qni_vhdl_mod(a, 0); }
+uint8_t sub_pick(char*, uint8_t index, char* text, vector_bounds* bounds) {
+    return index < bounds->length ? uint8_t(text[index]) : 0;
+}
 
 const auto kSubprograms = qni::make_subprogram_table(&sub_sum, &sub_reverse, &sub_note, &sub_half, &sub_twice,
-                                                     &sub_all_ones, &sub_fail);
+                                                     &sub_all_ones, &sub_fail, &sub_pick);
 
 const char* kChild = R"d(format = 1
 unit = "fx_child"
 kind = "architecture"
 source = "fx_child.vhd"
-subprograms = 7
+subprograms = 8
 [[parameters]]
 name = "width"
 type = "integer"
@@ -227,7 +230,7 @@ TEST_F(Elaboration, CallsComputeConstantsVariablesAndChildParameters) {
 unit = "fx_calls"
 kind = "architecture"
 source = "fx_calls.vhd"
-subprograms = 7
+subprograms = 8
 [[parameters]]
 name = "base"
 type = "integer"
@@ -256,6 +259,10 @@ initial = "0 ps"
 name = "ones"
 type = "boolean"
 initial = true
+[[variables]]
+name = "letter"
+type = "character"
+initial = "a"
 [[instances]]
 name = "u"
 unit = "fx_child"
@@ -303,6 +310,13 @@ result = { constant = "ones" }
 result_type = "boolean"
 [[elaborate]]
 table = "own"
+position = 7
+signature = "b(p,b,a)"
+args = [{ image = "self" }, { enum = 2 }, { string = "xyz" }]
+result = { constant = "letter" }
+result_type = "character"
+[[elaborate]]
+table = "own"
 position = 0
 signature = "i(p,i,i)"
 args = [{ image = "self" }, { result = "sum" }, { int = 2 }]
@@ -328,6 +342,7 @@ source = "fx_calls_pkg.vhd"
     EXPECT_EQ(*reinterpret_cast<double*>(at("fx_calls", LayoutItem::Kind::variable, "half", top)), 2.5);
     EXPECT_EQ(*reinterpret_cast<int64_t*>(at("fx_calls", LayoutItem::Kind::variable, "period", top)), 14 * ns);
     EXPECT_EQ(*at("fx_calls", LayoutItem::Kind::variable, "ones", top), 0);
+    EXPECT_EQ(*at("fx_calls", LayoutItem::Kind::variable, "letter", top), 'z');
     // The child got width = 21 + 2 from the parent's call, and doubled it with its own.
     char* child = bench.image("u");
     EXPECT_EQ(*reinterpret_cast<int32_t*>(at("fx_child", LayoutItem::Kind::parameter, "width", child)), 23);
@@ -339,7 +354,7 @@ TEST_F(Elaboration, AFailingCallEndsTheRunBeforeAnyProcess) {
 unit = "fx_bad_call"
 kind = "architecture"
 source = "fx_bad_call.vhd"
-subprograms = 7
+subprograms = 8
 [[elaborate]]
 table = "own"
 position = 6
