@@ -93,7 +93,7 @@ void std_textio_read13(char* image, void* caller_context, access_object* line, u
 void std_textio_write2(char* image, void* caller_context, access_object* line, const uint8_t* value,
                        const vector_bounds* value_bounds, uint8_t justified, int32_t field);  // BIT_VECTOR
 void std_textio_write3(char* image, void* caller_context, access_object* line, uint8_t value, uint8_t justified,
-                       int32_t field);  // BOOLEAN: "true" / "false"
+                       int32_t field);  // BOOLEAN: "TRUE" / "FALSE"
 void std_textio_write4(char* image, void* caller_context, access_object* line, uint8_t value, uint8_t justified,
                        int32_t field);  // CHARACTER
 void std_textio_write5(char* image, void* caller_context, access_object* line, int32_t value, uint8_t justified,

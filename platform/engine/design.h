@@ -28,6 +28,7 @@ struct Source {
 
 struct NetElement {
     std::vector<Source> sources;
+    const uint64_t* single_source = nullptr;  // the driving value when there is exactly one source
     std::vector<wait_entry*> readers;  // wait entries whose sensitivity includes this element
     uint64_t event_cycle = 0;          // cycle number of the latest event (0: none yet)
     uint64_t dirty_cycle = 0;          // cycle in which a source changed (to update once)

@@ -252,9 +252,8 @@ private:
         // The driver starts with the target's declared initial value.
         const ObjectDecl* target_decl = nullptr;
         if (decl.target.package.empty()) {
-            const UnitData& unit = *inst.unit;
-            for (size_t i = 0; i < unit.ports.size() + unit.signals.size(); ++i)
-                if (signal_decl(unit, i).name == decl.target.name) target_decl = &signal_decl(unit, i);
+            auto found = inst.layout->signal_index.find(decl.target.name);
+            if (found != inst.layout->signal_index.end()) target_decl = &signal_decl(*inst.unit, found->second);
         }
         for (uint32_t k = 0; k < driven.count; ++k) {
             uint64_t v = 0;
@@ -301,8 +300,16 @@ void check_sources(Net& net) {
     }
 }
 
+void refresh_single_source(NetElement& element) {
+    element.single_source = element.sources.size() == 1
+                                ? &element.sources[0].driver->driving[element.sources[0].element]
+                                : nullptr;
+}
+
 uint64_t resolve_element(Net& net, uint32_t element) {
-    const auto& sources = net.elements[element].sources;
+    const NetElement& el = net.elements[element];
+    if (el.single_source) return *el.single_source;
+    const auto& sources = el.sources;
     if (sources.size() == 1) return sources[0].driver->driving[sources[0].element];
     Engine& e = engine();
     uint8_t values[64];
@@ -330,6 +337,7 @@ void elaborate_design() {
     for (auto& net : e.nets) {
         check_sources(*net);
         for (uint32_t k = 0; k < net->count; ++k) {
+            refresh_single_source(net->elements[k]);
             if (net->elements[k].sources.empty()) continue;
             uint64_t v = resolve_element(*net, k);
             std::memcpy(net->at(k), &v, net->element_size);

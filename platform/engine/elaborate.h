@@ -14,4 +14,7 @@ void elaborate_design();
 // The effective value of a net element from its sources (resolved when there are several).
 uint64_t resolve_element(Net& net, uint32_t element);
 
+// Call after the sources of a net element change.
+void refresh_single_source(NetElement& element);
+
 }  // namespace nelto::engine

@@ -54,12 +54,19 @@ void wake_readers(NetElement& el, KernelState& k) {
 
 void update_nets(KernelState& k) {
     for (Net* net : k.dirty_nets) {
+        const uint32_t size = net->element_size;
         for (uint32_t element : net->dirty) {
             uint64_t v = resolve_element(*net, element);
             uint8_t* current = net->at(element);
-            if (std::memcmp(current, &v, net->element_size) == 0) continue;
-            std::memcpy(net->last_value.get() + size_t(element) * net->element_size, current, net->element_size);
-            std::memcpy(current, &v, net->element_size);
+            if (size == 1) {  // std_logic and the other enumerations: most of every design
+                if (*current == uint8_t(v)) continue;
+                net->last_value[element] = *current;
+                *current = uint8_t(v);
+            } else {
+                if (std::memcmp(current, &v, size) == 0) continue;
+                std::memcpy(net->last_value.get() + size_t(element) * size, current, size);
+                std::memcpy(current, &v, size);
+            }
             NetElement& el = net->elements[element];
             el.event_cycle = k.cycle;
             ++k.stats.events;

@@ -72,8 +72,11 @@ Layout compute_layout(const UnitData& unit) {
 
     l.signal_base = at;
     int index = 0;
-    for (const auto& p : unit.ports) l.signal_offsets.push_back(add(K::signal, p.name, kRecordSize, index++));
-    for (const auto& s : unit.signals) l.signal_offsets.push_back(add(K::signal, s.name, kRecordSize, index++));
+    for (const auto* list : {&unit.ports, &unit.signals})
+        for (const auto& d : *list) {
+            l.signal_index.emplace(d.name, uint32_t(index));
+            l.signal_offsets.push_back(add(K::signal, d.name, kRecordSize, index++));
+        }
 
     l.process_base = at;
     index = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/unit_data.h"
@@ -30,6 +31,9 @@ struct Layout {
     std::vector<std::vector<uint32_t>> wait_offsets;    // per process, per wait point
     std::vector<std::vector<uint32_t>> driver_offsets;  // per process, per driver
     std::vector<uint32_t> parameter_offsets, constant_offsets, type_offsets, table_offsets, variable_offsets;
+
+    // Ports and signals by name: their index (ports first).
+    std::unordered_map<std::string, uint32_t> signal_index;
 
     const LayoutItem* find(LayoutItem::Kind kind, const std::string& name) const;
 };

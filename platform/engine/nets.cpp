@@ -55,11 +55,12 @@ ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {
     qni_instance* owner = &inst;
     if (!ref.package.empty()) owner = package_instance(ref.package);
     const UnitData& owner_unit = *owner->unit;
-    size_t count = owner_unit.ports.size() + owner_unit.signals.size();
-    for (size_t i = 0; i < count; ++i) {
+    auto found = owner->layout->signal_index.find(ref.name);
+    if (found != owner->layout->signal_index.end()) {
+        size_t i = found->second;
         const ObjectDecl& decl = signal_decl(owner_unit, i);
-        if (decl.name != ref.name) continue;
         qni_signal* view = owner->signals.at(i).get();
+        if (!view) throw DataFileError(unit.path, ref.line, ref.name, "signal referred to before it is connected");
         if (!ref.slice) return {view, 0, view->count};
         const Type& t = *decl.type;
         if (!t.is_array())

@@ -120,6 +120,7 @@ void TestBench::set(std::string_view signal, std::string_view value) {
         for (uint32_t k = 0; k < view->count; ++k) {
             std::memcpy(&d->driving[k], net.at(view->first + k), net.element_size);
             net.elements[view->first + k].sources.push_back({d.get(), k});
+            refresh_single_source(net.elements[view->first + k]);
         }
         driver = d.get();
         e.bench_drivers.push_back(std::move(d));

@@ -27,7 +27,7 @@ extern "C" void std_textio_write2(char*, void*, access_object* line, const uint8
 
 extern "C" void std_textio_write3(char*, void*, access_object* line, uint8_t value, uint8_t justified,
                                   int32_t field) {
-    append(line, value ? "true" : "false", justified, field);
+    append(line, value ? "TRUE" : "FALSE", justified, field);
 }
 
 extern "C" void std_textio_write4(char*, void*, access_object* line, uint8_t value, uint8_t justified,

@@ -1,0 +1,102 @@
+// Shared helpers of the standard-package tests: std_logic literals, vector arguments and a
+// capture of the engine's reports.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/qni.h"
+#include "platform/engine/engine_state.h"
+
+namespace stdpkg_test {
+
+// std_ulogic codes from their characters, e.g. "01UXZWLH-".
+inline uint8_t logic_code(char c) {
+    static constexpr std::string_view letters = "UX01ZWLH-";
+    return uint8_t(letters.find(c));
+}
+inline char logic_char(uint8_t v) { return v < 9 ? "UX01ZWLH-"[v] : '?'; }
+
+// A vector argument: the elements of `text` leftmost first, with bounds (n - 1 downto 0) or,
+// when `ascending`, (0 to n - 1).
+struct Slv {
+    std::vector<uint8_t> data;
+    vector_bounds bounds;
+
+    explicit Slv(std::string_view text, bool ascending = false) {
+        for (char c : text) data.push_back(logic_code(c));
+        const auto n = int32_t(data.size());
+        bounds = ascending ? vector_bounds{0, n - 1, 1, n} : vector_bounds{n - 1, 0, -1, n};
+    }
+    const uint8_t* p() const { return data.data(); }
+    const vector_bounds* b() const { return &bounds; }
+};
+
+// Bit vectors ("0110") as bytes 0 and 1.
+inline std::vector<uint8_t> bits(std::string_view text) {
+    std::vector<uint8_t> out;
+    for (char c : text) out.push_back(c == '1' ? 1 : 0);
+    return out;
+}
+
+inline std::string logic_text(const uint8_t* data, int32_t length) {
+    std::string out;
+    for (int32_t i = 0; i < length; ++i) out += logic_char(data[i]);
+    return out;
+}
+inline std::string bit_text(const uint8_t* data, int32_t length) {
+    std::string out;
+    for (int32_t i = 0; i < length; ++i) out += data[i] ? '1' : '0';
+    return out;
+}
+inline std::string char_text(const uint8_t* data, int32_t length) {
+    return length > 0 ? std::string(reinterpret_cast<const char*>(data), size_t(length)) : std::string();
+}
+
+inline bool same_bounds(const vector_bounds& a, const vector_bounds& b) {
+    return a.left == b.left && a.right == b.right && a.direction == b.direction && a.length == b.length;
+}
+
+// Collects the engine's reports while it lives.
+class ReportCapture {
+public:
+    ReportCapture() {
+        nelto::engine::engine().report_sink = [this](const nelto::engine::Report& r) { reports.push_back(r); };
+    }
+    ~ReportCapture() {
+        auto& e = nelto::engine::engine();
+        e.report_sink = nullptr;
+        e.stop_requested = false;
+        e.failed = false;
+    }
+    ReportCapture(const ReportCapture&) = delete;
+    ReportCapture& operator=(const ReportCapture&) = delete;
+
+    int count(int severity) const {
+        return int(std::count_if(reports.begin(), reports.end(),
+                                 [severity](const auto& r) { return r.severity == severity; }));
+    }
+    bool mentions(std::string_view text) const {
+        return std::any_of(reports.begin(), reports.end(),
+                           [text](const auto& r) { return r.message.find(text) != std::string::npos; });
+    }
+    void clear() { reports.clear(); }
+
+    std::vector<nelto::engine::Report> reports;
+};
+
+}  // namespace stdpkg_test
+
+namespace stdpkg_test {
+
+// `value` as a two's complement string of `width` elements, most significant first.
+inline std::string binary(int64_t value, int width) {
+    std::string out(size_t(width), '0');
+    for (int i = 0; i < width; ++i)
+        if ((uint64_t(value) >> (i < 63 ? i : 63)) & 1) out[size_t(width - 1 - i)] = '1';
+    return out;
+}
+
+}  // namespace stdpkg_test

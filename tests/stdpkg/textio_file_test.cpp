@@ -1,0 +1,247 @@
+// Text files through real temporary files: FILE_OPEN and its failures, READLINE and WRITELINE,
+// ENDFILE, and operations on files that are not open.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <deque>
+#include <fstream>
+
+#include "engine/qni_services.h"
+#include "stdpkg_test_support.h"
+
+using namespace stdpkg_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("nelto_stdpkg_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        for (file_object* f : files_) qni_delete_file_variable(f);
+        for (access_object& l : lines_) qni_access_variable_delete(&l);
+        fs::remove_all(dir_);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void write_raw(const std::string& name, std::string_view bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read_raw(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    file_object* new_file(const char* logical_name = "test_file") {
+        files_.push_back(qni_create_file_variable_in_buffer(nullptr, logical_name, nullptr, 0, 0, 1));
+        return files_.back();
+    }
+    uint8_t open(file_object* f, std::string_view name, uint8_t kind) {
+        const vector_bounds b{1, int32_t(name.size()), 1, int32_t(name.size())};
+        return std_textio_file_open2(f, reinterpret_cast<const uint8_t*>(name.data()), &b, kind);
+    }
+    access_object* new_line() {
+        lines_.emplace_back();
+        return &lines_.back();
+    }
+
+    static void write_string(access_object* line, std::string_view s) {
+        const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
+        std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, 0, 0);
+    }
+    static std::string text(access_object* line) {
+        if (qni_access_variable_is_null(line)) return "(null)";
+        const access_value* v = qni_access_variable_all(line);
+        return char_text(v->data, v->bounds->length);
+    }
+    // Every line of a file, through ENDFILE and READLINE.
+    std::vector<std::string> read_lines(const std::string& name) {
+        file_object* f = new_file();
+        EXPECT_EQ(open(f, path(name), QNI_READ_MODE), QNI_OPEN_OK);
+        access_object* line = new_line();
+        std::vector<std::string> out;
+        while (!std_textio_endfile(f) && out.size() < 1000) {
+            std_textio_readline(nullptr, nullptr, f, line);
+            out.push_back(text(line));
+        }
+        std_textio_file_close(f);
+        return out;
+    }
+
+    fs::path dir_;
+    std::vector<file_object*> files_;
+    std::deque<access_object> lines_;
+};
+
+}  // namespace
+
+TEST_F(TextFiles, WrittenValuesReadBackAsTheirTexts) {
+    file_object* f = new_file();
+    ASSERT_EQ(open(f, path("values.txt"), QNI_WRITE_MODE), QNI_OPEN_OK);
+    access_object* line = new_line();
+    const auto bv = bits("10011");
+    const vector_bounds bv_bounds{4, 0, -1, 5};
+    std_textio_write5(nullptr, nullptr, line, -42, 0, 0);
+    std_textio_write4(nullptr, nullptr, line, ' ', 0, 0);
+    std_textio_write6(nullptr, nullptr, line, 2.25, 0, 0, 2);
+    std_textio_write8(nullptr, nullptr, line, 12500, 1, 9, 1000);
+    std_textio_write3(nullptr, nullptr, line, 1, 0, 6);
+    std_textio_write2(nullptr, nullptr, line, bv.data(), &bv_bounds, 0, 0);
+    std_textio_writeline(nullptr, nullptr, f, line);
+    EXPECT_EQ(text(line), "");  // WRITELINE leaves an empty string
+    std_textio_writeline(nullptr, nullptr, f, line);  // an empty line
+    write_string(line, "last");
+    std_textio_writeline(nullptr, nullptr, f, line);
+    std_textio_file_close(f);
+
+    EXPECT_EQ(read_raw("values.txt"), "-42 2.2512.5 ns    TRUE10011\n\nlast\n");
+
+    // Read it back in parts with READ of STRING and CHARACTER.
+    file_object* in = new_file();
+    ASSERT_EQ(open(in, path("values.txt"), QNI_READ_MODE), QNI_OPEN_OK);
+    access_object* l = new_line();
+    std_textio_readline(nullptr, nullptr, in, l);
+    uint8_t chunk[8] = {};
+    const vector_bounds three{1, 3, 1, 3};
+    uint8_t good = 0;
+    std_textio_read13(nullptr, nullptr, l, chunk, &three, &good);
+    EXPECT_TRUE(good);
+    EXPECT_EQ(char_text(chunk, 3), "-42");
+    uint8_t c = 0;
+    std_textio_read8(nullptr, nullptr, l, &c);
+    EXPECT_EQ(c, ' ');
+    EXPECT_EQ(text(l), "2.2512.5 ns    TRUE10011");
+    std_textio_readline(nullptr, nullptr, in, l);
+    EXPECT_EQ(text(l), "");
+    std_textio_readline(nullptr, nullptr, in, l);
+    EXPECT_EQ(text(l), "last");
+    EXPECT_TRUE(std_textio_endfile(in));
+}
+
+TEST_F(TextFiles, LineEndings) {
+    const struct {
+        const char* content;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"a\r\nb\r\n\r\nlast", {"a", "b", "", "last"}},
+        {"no end\r", {"no end"}},
+        {"a\rb\n", {"a\rb"}},       // only a CR right before the line end goes
+        {"x\r\r\n", {"x\r"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.content)));
+        write_raw("endings.txt", c.content);
+        EXPECT_EQ(read_lines("endings.txt"), c.lines);
+    }
+    // A NUL byte is a character like any other.
+    write_raw("nul.txt", std::string_view("nul\0in\n", 7));
+    EXPECT_EQ(read_lines("nul.txt"), std::vector<std::string>{std::string("nul\0in", 6)});
+}
+
+TEST_F(TextFiles, OpenFailuresAreReportedThroughTheStatus) {
+    write_raw("exists.txt", "x\n");
+    const struct {
+        const char* what;
+        std::string name;
+        uint8_t kind;
+        uint8_t status;
+    } cases[] = {
+        {"missing file", path("missing.txt"), QNI_READ_MODE, QNI_NAME_ERROR},
+        {"directory", dir_.string(), QNI_READ_MODE, QNI_NAME_ERROR},
+        {"directory for writing", dir_.string(), QNI_WRITE_MODE, QNI_NAME_ERROR},
+        {"NUL in the name", path("exists.txt") + std::string(1, '\0') + "x", QNI_READ_MODE, QNI_NAME_ERROR},
+        {"empty name", "", QNI_READ_MODE, QNI_NAME_ERROR},
+        {"missing directory", path("no/such/dir.txt"), QNI_WRITE_MODE, QNI_NAME_ERROR},
+        {"unknown kind", path("exists.txt"), 3, QNI_MODE_ERROR},
+        {"shell characters are part of the name", path("exists.txt; echo hi"), QNI_READ_MODE, QNI_NAME_ERROR},
+        {"existing file", path("exists.txt"), QNI_READ_MODE, QNI_OPEN_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        file_object* f = new_file();
+        EXPECT_EQ(open(f, c.name, c.kind), c.status);
+    }
+    // A second FILE_OPEN of an open file.
+    file_object* f = new_file();
+    ASSERT_EQ(open(f, path("exists.txt"), QNI_READ_MODE), QNI_OPEN_OK);
+    EXPECT_EQ(open(f, path("exists.txt"), QNI_READ_MODE), QNI_STATUS_ERROR);
+    EXPECT_FALSE(fs::exists(path("exists.txt; echo hi")));
+}
+
+TEST_F(TextFiles, OperationsOnAFileThatIsNotOpenReportErrors) {
+    ReportCapture reports;
+    file_object* f = new_file("int_infile");
+    std_textio_file_close(f);  // no-op
+    EXPECT_TRUE(reports.reports.empty());
+
+    EXPECT_TRUE(std_textio_endfile(f));
+    access_object* line = new_line();
+    write_string(line, "old");
+    std_textio_readline(nullptr, nullptr, f, line);
+    EXPECT_TRUE(qni_access_variable_is_null(line));
+    write_string(line, "text");
+    std_textio_writeline(nullptr, nullptr, f, line);
+    EXPECT_EQ(text(line), "text");
+    EXPECT_EQ(reports.count(severity_error), 3);
+    EXPECT_TRUE(reports.mentions("int_infile"));
+
+    // A file open for writing cannot be read, nor one open for reading written.
+    reports.clear();
+    ASSERT_EQ(open(f, path("out.txt"), QNI_WRITE_MODE), QNI_OPEN_OK);
+    EXPECT_TRUE(std_textio_endfile(f));
+    std_textio_readline(nullptr, nullptr, f, line);
+    std_textio_file_close(f);
+    ASSERT_EQ(open(f, path("out.txt"), QNI_READ_MODE), QNI_OPEN_OK);
+    write_string(line, "x");
+    std_textio_writeline(nullptr, nullptr, f, line);
+    EXPECT_EQ(reports.count(severity_error), 3);
+
+    qni_delete_file_variable(nullptr);  // ignored
+}
+
+TEST_F(TextFiles, ReadingPastTheEndIsAnError) {
+    ReportCapture reports;
+    write_raw("one.txt", "only\n");
+    file_object* f = new_file();
+    ASSERT_EQ(open(f, path("one.txt"), QNI_READ_MODE), QNI_OPEN_OK);
+    access_object* line = new_line();
+    std_textio_readline(nullptr, nullptr, f, line);
+    EXPECT_EQ(text(line), "only");
+    EXPECT_TRUE(std_textio_endfile(f));
+    std_textio_readline(nullptr, nullptr, f, line);
+    EXPECT_TRUE(qni_access_variable_is_null(line));
+    EXPECT_EQ(reports.count(severity_error), 1);
+    EXPECT_TRUE(reports.mentions("past the end"));
+}
+
+TEST_F(TextFiles, AppendAndDeleteWithoutClose) {
+    access_object* line = new_line();
+    file_object* f = new_file();
+    ASSERT_EQ(open(f, path("log.txt"), QNI_WRITE_MODE), QNI_OPEN_OK);
+    write_string(line, "first");
+    std_textio_writeline(nullptr, nullptr, f, line);
+    std_textio_file_close(f);
+    ASSERT_EQ(open(f, path("log.txt"), QNI_APPEND_MODE), QNI_OPEN_OK);
+    write_string(line, "second");
+    std_textio_writeline(nullptr, nullptr, f, line);
+    // Deleting the file variable closes the file, so what was written is there.
+    files_.pop_back();
+    qni_delete_file_variable(f);
+    EXPECT_EQ(read_lines("log.txt"), (std::vector<std::string>{"first", "second"}));
+
+    // Opening for writing truncates.
+    file_object* g = new_file();
+    ASSERT_EQ(open(g, path("log.txt"), QNI_WRITE_MODE), QNI_OPEN_OK);
+    std_textio_file_close(g);
+    EXPECT_EQ(read_raw("log.txt"), "");
+}

@@ -1,0 +1,105 @@
+// The texts of std.textio's WRITE procedures and the line they build.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "engine/qni_services.h"
+#include "stdpkg_test_support.h"
+
+using namespace stdpkg_test;
+
+namespace {
+
+constexpr uint8_t right = 0, left = 1;
+
+std::string line_string(access_object& line) {
+    if (qni_access_variable_is_null(&line)) return {};
+    const access_value* v = qni_access_variable_all(&line);
+    return char_text(v->data, v->bounds->length);
+}
+
+void write_string(access_object* line, std::string_view s, uint8_t justified = right, int32_t field = 0) {
+    const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
+    std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, justified, field);
+}
+
+}  // namespace
+
+TEST(TextioWrite, EachValueKindWithJustificationAndField) {
+    const auto bv = bits("1010");
+    const vector_bounds bv_bounds{3, 0, -1, 4};
+    const struct {
+        const char* what;
+        std::function<void(access_object*)> write;
+        std::string expected;
+    } cases[] = {
+        {"string", [](access_object* l) { write_string(l, "abc"); }, "abc"},
+        {"string right in 6", [](access_object* l) { write_string(l, "abc", right, 6); }, "   abc"},
+        {"string left in 6", [](access_object* l) { write_string(l, "abc", left, 6); }, "abc   "},
+        {"string longer than its field", [](access_object* l) { write_string(l, "abcdef", right, 2); }, "abcdef"},
+        {"empty string", [](access_object* l) { write_string(l, ""); }, ""},
+        {"character", [](access_object* l) { std_textio_write4(nullptr, nullptr, l, 'x', left, 3); }, "x  "},
+        {"line feed", [](access_object* l) { std_textio_write4(nullptr, nullptr, l, 10, right, 0); }, "\n"},
+        {"integer", [](access_object* l) { std_textio_write5(nullptr, nullptr, l, 42, right, 5); }, "   42"},
+        {"lowest integer", [](access_object* l) { std_textio_write5(nullptr, nullptr, l, INT32_MIN, right, 0); },
+         "-2147483648"},
+        {"boolean true", [](access_object* l) { std_textio_write3(nullptr, nullptr, l, 1, right, 0); }, "TRUE"},
+        {"boolean false", [](access_object* l) { std_textio_write3(nullptr, nullptr, l, 0, left, 7); }, "FALSE  "},
+        {"bit vector", [&](access_object* l) { std_textio_write2(nullptr, nullptr, l, bv.data(), &bv_bounds, 0, 0); },
+         "1010"},
+        {"real standard form", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, 3.5, 0, 0, 0); },
+         "3.500000e+00"},
+        {"small real", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, 1e-23, 0, 0, 0); },
+         "1.000000e-23"},
+        {"real with digits", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, -0.125, 0, 8, 3); },
+         "  -0.125"},
+        {"time in ns", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 5000, 0, 0, 1000); }, "5 ns"},
+        {"fractional ns", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 5500, 0, 0, 1000); },
+         "5.5 ns"},
+        {"one ps in ns", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 1, 0, 0, 1000); }, "0.001 ns"},
+        {"negative time", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, -1500000, 0, 0, 1000000); },
+         "-1.5 us"},
+        {"zero time", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 0, 1, 6, 1000); }, "0 ns  "},
+        {"time in ps", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 123, 0, 0, 1); }, "123 ps"},
+        {"time in minutes", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 90000000000000, 0, 0, 60000000000000); },
+         "1.5 min"},
+        {"lowest time", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, INT64_MIN, 0, 0, 1); },
+         "-9223372036854775808 ps"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        access_object line{};
+        c.write(&line);
+        EXPECT_EQ(line_string(line), c.expected);
+        qni_access_variable_delete(&line);
+    }
+}
+
+TEST(TextioWrite, WritesAppendToTheLine) {
+    access_object line{};
+    write_string(&line, "at ");
+    std_textio_write8(nullptr, nullptr, &line, 20000, 0, 0, 1000);
+    std_textio_write4(nullptr, nullptr, &line, ':', 0, 0);
+    std_textio_write5(nullptr, nullptr, &line, -7, 0, 3);
+    EXPECT_EQ(line_string(line), "at 20 ns: -7");
+    // Many small writes outgrow the first block; the text stays whole.
+    std::string expected = line_string(line);
+    for (int i = 0; i < 5000; ++i) {
+        std_textio_write4(nullptr, nullptr, &line, uint8_t('a' + i % 26), 0, 0);
+        expected += char('a' + i % 26);
+    }
+    EXPECT_EQ(line_string(line), expected);
+    qni_access_variable_delete(&line);
+}
+
+TEST(TextioWrite, TimeWithAnUnknownUnitIsAnError) {
+    ReportCapture reports;
+    access_object line{};
+    for (int64_t unit : {int64_t(0), int64_t(7), int64_t(-1000)}) {
+        std_textio_write8(nullptr, nullptr, &line, 5000, 0, 0, unit);
+    }
+    EXPECT_EQ(reports.count(severity_error), 3);
+    EXPECT_TRUE(reports.mentions("is not a unit of TIME"));
+    EXPECT_TRUE(qni_access_variable_is_null(&line));
+}
