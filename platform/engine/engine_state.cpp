@@ -8,10 +8,7 @@
 
 namespace nelto::engine {
 
-Engine& Engine::get() {
-    static Engine instance;
-    return instance;
-}
+Engine the_engine;
 
 void Engine::reset() {
     // Images refer into nets and drivers: drop the design before the data it was built from.

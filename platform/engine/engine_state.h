@@ -71,9 +71,12 @@ struct KernelState {
     RunStats stats;
 };
 
+class Engine;
+extern Engine the_engine;
+
 class Engine {
 public:
-    static Engine& get();
+    static Engine& get() { return the_engine; }
     // Forget every registration, the design and the run (test benches start afresh).
     void reset();
 
@@ -134,6 +137,6 @@ public:
     void emit(Report report);
 };
 
-inline Engine& engine() { return Engine::get(); }
+inline Engine& engine() { return the_engine; }
 
 }  // namespace nelto::engine

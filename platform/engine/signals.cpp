@@ -122,18 +122,18 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
     int64_t window_start = d->last_time - reject_limit;
     for (uint32_t j = 0; j < d->last_count; ++j) {
         auto& w = d->waveform[d->last_first + j - d->drive_first];
-        if (w.empty()) continue;
+        if (w.size() <= 1) continue;  // only the new transaction: nothing to reject
         // Keep the new transaction, every older one before the window, and the run of
-        // transactions right before the new one that carry its value; drop the rest.
-        std::vector<bool> keep(w.size(), false);
-        keep.back() = true;
-        for (size_t i = w.size() - 1; i-- > 0;) {
-            if (w[i].time < window_start) keep[i] = true;
-            else keep[i] = keep[i + 1] && w[i].value == w[i + 1].value;
-        }
+        // transactions right before the new one that carry its value; drop the rest. Walking
+        // back from the new one, the run ends at the first other value; from there on only
+        // the transactions before the window stay.
+        size_t n = w.size();
+        size_t run_start = n - 1;
+        while (run_start > 0 && w[run_start - 1].time >= window_start && w[run_start - 1].value == w[n - 1].value)
+            --run_start;
         size_t out = 0;
-        for (size_t i = 0; i < w.size(); ++i)
-            if (keep[i]) w[out++] = w[i];
+        for (size_t i = 0; i < n; ++i)
+            if (w[i].time < window_start || i >= run_start) w[out++] = w[i];
         w.resize(out);
     }
 }

@@ -29,10 +29,10 @@ void* TransientArena::allocate(size_t size) {
     return chunks_.back().data.get();
 }
 
-void TransientArena::reset() {
+void TransientArena::merge_chunks() {
     // Several chunks in use means one call needed more than the first: merge them into one
     // chunk of the total size, so the next call of that size fits without growth.
-    if (current_ > 0 && chunks_.size() > 1) {
+    if (chunks_.size() > 1) {
         size_t total = 0;
         for (const auto& c : chunks_) total += c.size;
         chunks_.clear();

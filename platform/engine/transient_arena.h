@@ -12,11 +12,16 @@ namespace nelto::engine {
 class TransientArena {
 public:
     void* allocate(size_t size);
-    void reset();        // everything handed out is dead; chunks are kept for reuse
+    // Everything handed out is dead; chunks are kept for reuse.
+    void reset() {
+        if (current_ == 0) used_ = 0;
+        else merge_chunks();
+    }
     void release();      // give the chunks back
     size_t reserved() const;  // bytes held in chunks
 
 private:
+    void merge_chunks();
     struct Chunk {
         std::unique_ptr<std::byte[]> data;
         size_t size;
