@@ -15,8 +15,8 @@ using namespace data_file_detail;
 namespace {
 
 struct ObjectSection {
-    std::string_view field;        // the array of tables, "ports"
-    std::string_view noun;         // "port"
+    std::string_view field;  // the array of tables, "ports"
+    std::string_view noun;   // "port"
     std::vector<ObjectDecl> UnitData::*list;
     std::string_view value_field;  // "initial" or "value"
     bool value_required;           // constants: the value also gives an unconstrained type its bounds
@@ -56,16 +56,20 @@ private:
         if (!format.is_integer()) f.fail("format", &format, "'format' must be an integer");
         if (format.as_integer()->get() != kDataFormatVersion)
             f.fail("format", &format,
-                   "unsupported format version " + std::to_string(format.as_integer()->get()) +
-                       ", this engine reads " + std::to_string(kDataFormatVersion));
+                   "unsupported format version " + std::to_string(format.as_integer()->get()) + ", this engine reads " +
+                       std::to_string(kDataFormatVersion));
         unit_.format = kDataFormatVersion;
         f.allow_only({"format", "unit", "kind", "source", "entity", "subprograms", "types", "ports", "signals",
                       "parameters", "constants", "variables", "tables", "processes", "instances", "elaborate"});
         unit_.name = identifier(f, "unit", true);
         const std::string kind = *f.string("kind", true);
-        if (kind == "architecture") unit_.kind = UnitKind::architecture;
-        else if (kind == "package") unit_.kind = UnitKind::package;
-        else f.fail("kind", f.find("kind"), "'kind' is " + in_quotes(kind) + ", it must be \"architecture\" or \"package\"");
+        if (kind == "architecture")
+            unit_.kind = UnitKind::architecture;
+        else if (kind == "package")
+            unit_.kind = UnitKind::package;
+        else
+            f.fail("kind", f.find("kind"),
+                   "'kind' is " + in_quotes(kind) + ", it must be \"architecture\" or \"package\"");
         unit_.source = *f.string("source", true);
         if (unit_.source.empty()) f.fail("source", f.find("source"), "'source' is empty");
         unit_.entity = f.find("entity") ? identifier(f, "entity", false) : unit_.name;
@@ -90,7 +94,8 @@ private:
             f.allow_only({"name", "type"});
             const int line = line_of(f.need("name"));
             if (const auto [it, fresh] = lines.emplace(name, line); !fresh)
-                f.fail("name", f.find("name"), "type '" + name + "' is already declared on line " + std::to_string(it->second));
+                f.fail("name", f.find("name"),
+                       "type '" + name + "' is already declared on line " + std::to_string(it->second));
             const std::string text = *f.string("type", true);
             auto type = std::make_shared<Type>(*parse_type(text, unit_.types, path(), line_of(f.need("type")), name));
             type->name = name;
@@ -104,11 +109,15 @@ private:
             ObjectDecl decl;
             decl.name = f.name();
             decl.line = line_of(f.need("name"));
-            if (s.has_mode) f.allow_only({"name", "mode", "type", "initial", "resolved"});
-            else if (s.has_resolved) f.allow_only({"name", "type", "initial", "resolved"});
-            else f.allow_only({"name", "type", s.value_field});
+            if (s.has_mode)
+                f.allow_only({"name", "mode", "type", "initial", "resolved"});
+            else if (s.has_resolved)
+                f.allow_only({"name", "type", "initial", "resolved"});
+            else
+                f.allow_only({"name", "type", s.value_field});
             if (const auto [it, fresh] = names_.emplace(decl.name, decl.line); !fresh)
-                f.fail("name", f.find("name"), "'" + decl.name + "' is already declared on line " + std::to_string(it->second));
+                f.fail("name", f.find("name"),
+                       "'" + decl.name + "' is already declared on line " + std::to_string(it->second));
 
             const toml::node& type_node = f.need("type");
             decl.type = parse_type(*f.string("type", true), unit_.types, path(), line_of(type_node), decl.name);
@@ -120,23 +129,29 @@ private:
                            " has no bounds");
 
             const toml::node* value_node = s.value_required ? &f.need(s.value_field) : f.find(s.value_field);
-            decl.value = value_node ? value_from_toml(*value_node, decl.type, path(), decl.name) : default_value(decl.type);
+            count_bytes(decl.type->byte_size(), f);
+            decl.value =
+                value_node ? value_from_toml(*value_node, decl.type, path(), decl.name) : default_value(decl.type);
+            if (decl.type->unconstrained) count_bytes(decl.value.bytes.size(), f);
             decl.type = decl.value.type;
-            total_bytes_ += decl.value.bytes.size();
-            if (total_bytes_ > kMaxUnitBytes)
-                f.fail("name", nullptr, "the unit's values exceed " + std::to_string(kMaxUnitBytes) + " bytes");
 
             if (s.has_mode) decl.mode = mode(f);
             if (s.has_resolved) {
                 decl.resolved = f.boolean("resolved").value_or(decl.type->resolved_subtype);
                 const Type& leaf = leaf_of(*decl.type);
                 if (decl.resolved && (leaf.kind != Type::Kind::scalar || leaf.scalar != ScalarKind::std_ulogic))
-                    f.fail("resolved", f.find("resolved"),
-                           "only std_ulogic signals and arrays of them can be resolved, not " +
-                               describe_type(*decl.type));
+                    f.fail(
+                        "resolved", f.find("resolved"),
+                        "only std_ulogic signals and arrays of them can be resolved, not " + describe_type(*decl.type));
             }
             (unit_.*s.list).push_back(std::move(decl));
         }
+    }
+
+    void count_bytes(uint64_t bytes, const FieldReader& f) {
+        total_bytes_ += bytes;
+        if (total_bytes_ > kMaxUnitBytes)
+            f.fail("name", f.find("name"), "the unit's values exceed " + std::to_string(kMaxUnitBytes) + " bytes");
     }
 
     static PortMode mode(const FieldReader& f) {

@@ -25,8 +25,8 @@ UnitData load_unit(const std::filesystem::path& file, const std::string& display
 // `declared` are the unit's own [[types]] (may be empty); a name is looked up there first, then
 // among the built-in types. May return an unconstrained array, a file or an access type: the
 // caller decides whether that kind is allowed where the type is used.
-TypeRef parse_type(std::string_view text, const std::vector<TypeDecl>& declared, const std::string& path,
-                   int line, const std::string& item);
+TypeRef parse_type(std::string_view text, const std::vector<TypeDecl>& declared, const std::string& path, int line,
+                   const std::string& item);
 
 // A built-in type by name ("std_logic", "integer", "string", ...); nullptr if unknown.
 TypeRef builtin_type(std::string_view name);

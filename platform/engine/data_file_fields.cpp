@@ -118,7 +118,8 @@ std::vector<const toml::table*> table_array(const toml::table& root, std::string
     std::vector<const toml::table*> tables;
     const toml::node* node = root.get(field);
     if (!node) return tables;
-    const std::string message = "'" + std::string(field) + "' must be an array of tables ([[" + std::string(field) + "]])";
+    const std::string message =
+        "'" + std::string(field) + "' must be an array of tables ([[" + std::string(field) + "]])";
     const toml::array* array = node->as_array();
     if (!array) throw DataFileError(path, line_of(*node), std::string(field), message);
     for (const toml::node& element : *array) {

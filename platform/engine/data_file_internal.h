@@ -23,7 +23,7 @@ constexpr uint64_t kMaxUnitBytes = uint64_t{256} << 20;
 
 std::string to_lower(std::string_view text);
 std::string_view trim(std::string_view text);
-bool is_identifier(std::string_view text);  // a VHDL basic identifier
+bool is_identifier(std::string_view text);     // a VHDL basic identifier
 std::string in_quotes(std::string_view text);  // for messages: "text" with control bytes escaped
 
 // ---- types ------------------------------------------------------------------------------
@@ -44,10 +44,19 @@ TypeRef constrain_by_count(const TypeRef& base, int64_t count, const std::string
 
 // ---- values -----------------------------------------------------------------------------
 
+// std_ulogic values in encoding order.
+constexpr std::string_view kStdUlogicChars = "UX01ZWLH-";
+
+inline uint64_t load_le(const uint8_t* p, int bytes) {
+    uint64_t bits = 0;
+    for (int i = 0; i < bytes; ++i) bits |= uint64_t{p[i]} << (8 * i);
+    return bits;
+}
+
 // "<integer> <unit>" in picoseconds, or nullopt with `error` set.
 std::optional<int64_t> parse_time(std::string_view text, std::string& error);
 bool is_integer_text(std::string_view text);
-bool is_real_text(std::string_view text);
+bool is_real_text(std::string_view text);  // "1.5", "-2.0e-3", "1e20" (what %.17g prints)
 // A value written in the data file, checked against `type` (see docs/data-files.md).
 Value value_from_toml(const toml::node& node, const TypeRef& type, const std::string& path, const std::string& item);
 

@@ -13,9 +13,9 @@ constexpr std::string_view kResultLetters = "vibrta";
 constexpr std::string_view kArgumentLetters = "pibrtado";
 
 struct Signature {
-    std::string text;        // without spaces
+    std::string text;  // without spaces
     char result = 'v';
-    std::string arguments;   // one letter per argument, 'o' included
+    std::string arguments;  // one letter per argument, 'o' included
 };
 
 Signature parse_signature(std::string_view written, const FieldReader& f) {
@@ -31,8 +31,7 @@ Signature parse_signature(std::string_view written, const FieldReader& f) {
     sig.result = s[0];
     const std::string_view args = std::string_view(s).substr(2, s.size() - 3);
     for (size_t i = 0; i < args.size(); i += 2) {
-        if (kArgumentLetters.find(args[i]) == std::string_view::npos)
-            bad("an argument must be one of p i b r t a d o");
+        if (kArgumentLetters.find(args[i]) == std::string_view::npos) bad("an argument must be one of p i b r t a d o");
         if (i + 1 < args.size() && args[i + 1] != ',') bad("arguments are separated by commas");
         if (i + 1 == args.size() - 1) bad("an argument is missing after the last comma");
         sig.arguments += args[i];
@@ -92,7 +91,8 @@ public:
         const std::string table_name = *f.string("table", true);
         if (table_name != "own") {
             if (!is_identifier(table_name))
-                f.fail("table", f.find("table"), "'table' must be \"own\" or a package unit name, not " + in_quotes(table_name));
+                f.fail("table", f.find("table"),
+                       "'table' must be \"own\" or a package unit name, not " + in_quotes(table_name));
             call.package = to_lower(table_name);
         }
         call.position = static_cast<int>(*f.integer("position", true, 0, INT32_MAX));
@@ -119,8 +119,8 @@ private:
         const toml::array& list = *args.as_array();
         if (list.size() != letters.size())
             f.fail("args", &args,
-                   "signature '" + sig.text + "' takes " + std::to_string(letters.size()) + " argument(s) but 'args' has " +
-                       std::to_string(list.size()));
+                   "signature '" + sig.text + "' takes " + std::to_string(letters.size()) +
+                       " argument(s) but 'args' has " + std::to_string(list.size()));
         for (size_t i = 0; i < list.size(); ++i) {
             const toml::node& node = list[i];
             const std::string context = "argument " + std::to_string(i + 1);
@@ -131,19 +131,24 @@ private:
 
     CallArg argument(const toml::table& table, char letter, const std::string& context, const std::string& item) {
         FieldReader a(table, unit_.path, item);
-        static constexpr std::string_view kKinds[] = {"int",   "enum",     "real",   "time",  "string",
+        static constexpr std::string_view kKinds[] = {"int",    "enum",  "real",     "time",   "string",
                                                       "vector", "param", "constant", "result", "image"};
         std::string_view kind;
         for (const auto k : kKinds) {
             if (!a.find(k)) continue;
-            if (!kind.empty()) a.fail(k, a.find(k), context + " has both '" + std::string(kind) + "' and '" + std::string(k) + "'");
+            if (!kind.empty())
+                a.fail(k, a.find(k), context + " has both '" + std::string(kind) + "' and '" + std::string(k) + "'");
             kind = k;
         }
         if (kind.empty())
-            a.fail("args", nullptr, context + " needs one of int, enum, real, time, string, vector, param, constant, result, image");
-        if (kind == "vector") a.allow_only({"vector", "type"});
-        else if (kind == "constant") a.allow_only({"constant", "address"});
-        else a.allow_only({kind});
+            a.fail("args", nullptr,
+                   context + " needs one of int, enum, real, time, string, vector, param, constant, result, image");
+        if (kind == "vector")
+            a.allow_only({"vector", "type"});
+        else if (kind == "constant")
+            a.allow_only({"constant", "address"});
+        else
+            a.allow_only({kind});
 
         const toml::node& value = a.need(kind);
         const auto fail = [&](const std::string& problem) { a.fail(kind, &value, context + ": " + problem); };
@@ -166,9 +171,12 @@ private:
         } else if (kind == "real") {
             expect_letter("r", "a real");
             arg.kind = CallArg::Kind::real;
-            if (value.is_integer()) arg.real = static_cast<double>(value.as_integer()->get());
-            else if (value.is_floating_point()) arg.real = value.as_floating_point()->get();
-            else fail("'real' must be a number");
+            if (value.is_integer())
+                arg.real = static_cast<double>(value.as_integer()->get());
+            else if (value.is_floating_point())
+                arg.real = value.as_floating_point()->get();
+            else
+                fail("'real' must be a number");
         } else if (kind == "time") {
             expect_letter("t", "a time");
             arg.kind = CallArg::Kind::time;
@@ -196,7 +204,8 @@ private:
             if (!obj || (obj->cls != ObjectClass::constant && obj->cls != ObjectClass::variable &&
                          obj->cls != ObjectClass::table))
                 fail("'" + arg.name + "' is not a constant, variable or table of this unit");
-            if (arg.address) expect_letter("p", "an address");
+            if (arg.address)
+                expect_letter("p", "an address");
             else if (!fits(letter, *obj->decl->type) || letter == 'p')
                 fail("'" + arg.name + "' (" + describe_type(*obj->decl->type) + ") cannot be passed as " +
                      letter_name(letter) + (letter == 'p' ? "; set address = true to pass its address" : ""));
@@ -224,8 +233,10 @@ private:
         const toml::node& value = a.need(kind);
         if (kind == "string") return value_from_toml(value, builtin_type("string"), unit_.path, item);
         if (const toml::node* type_node = a.find("type")) {
-            const TypeRef type = parse_type(*a.string("type", true), unit_.types, unit_.path, line_of(*type_node), item);
-            if (!type->is_array()) a.fail("type", type_node, "a vector's type must be an array type, not " + describe_type(*type));
+            const TypeRef type =
+                parse_type(*a.string("type", true), unit_.types, unit_.path, line_of(*type_node), item);
+            if (!type->is_array())
+                a.fail("type", type_node, "a vector's type must be an array type, not " + describe_type(*type));
             return value_from_toml(value, type, unit_.path, item);
         }
         Value v = value_from_toml(value, builtin_type("std_logic_vector"), unit_.path, item);
@@ -253,7 +264,8 @@ private:
                            letter_name(sig.result));
         }
         if (!target) return;
-        if (!target->is_table()) f.fail("result", target, "'result' must be { constant = ... } or { instance = ..., parameter = ... }");
+        if (!target->is_table())
+            f.fail("result", target, "'result' must be { constant = ... } or { instance = ..., parameter = ... }");
         FieldReader r(*target->as_table(), unit_.path, f.item_for("result"));
         const auto name_in = [&](std::string_view field) {
             const std::string text = *r.string(field, true);
@@ -266,7 +278,8 @@ private:
             call.result.name = name_in("constant");
             const NamedObject* obj = names_.find(call.result.name);
             if (!obj || (obj->cls != ObjectClass::constant && obj->cls != ObjectClass::variable))
-                r.fail("constant", r.find("constant"), "'" + call.result.name + "' is not a constant or variable of this unit");
+                r.fail("constant", r.find("constant"),
+                       "'" + call.result.name + "' is not a constant or variable of this unit");
             if (!fits(sig.result, *obj->decl->type))
                 r.fail("constant", r.find("constant"),
                        "'" + call.result.name + "' (" + describe_type(*obj->decl->type) + ") cannot hold " +
@@ -278,7 +291,9 @@ private:
             call.result.name = name_in("parameter");
             const bool known = std::any_of(unit_.instances.begin(), unit_.instances.end(),
                                            [&](const InstanceDecl& i) { return i.name == call.result.instance; });
-            if (!known) r.fail("instance", r.find("instance"), "'" + call.result.instance + "' is not an instance of this unit");
+            if (!known)
+                r.fail("instance", r.find("instance"),
+                       "'" + call.result.instance + "' is not an instance of this unit");
         }
     }
 

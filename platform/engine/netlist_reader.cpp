@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <functional>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -81,8 +81,10 @@ private:
         if (!is_integer_text(digits)) fail("expected an index");
         const std::string_view unsigned_digits = digits.front() == '+' ? digits.substr(1) : digits;
         int64_t v = 0;
-        const auto [end, ec] = std::from_chars(unsigned_digits.data(), unsigned_digits.data() + unsigned_digits.size(), v);
-        if (ec != std::errc() || v < INT32_MIN || v > INT32_MAX) fail("index " + std::string(digits) + " is out of range");
+        const auto [end, ec] =
+            std::from_chars(unsigned_digits.data(), unsigned_digits.data() + unsigned_digits.size(), v);
+        if (ec != std::errc() || v < INT32_MIN || v > INT32_MAX)
+            fail("index " + std::string(digits) + " is out of range");
         return static_cast<int32_t>(v);
     }
 
@@ -152,7 +154,8 @@ bool is_literal(std::string_view text, const std::function<void(const std::strin
     }
     if ((c == 'x' || c == 'X') && text.size() >= 2 && text[1] == '"') {
         bool ok = text.size() >= 3 && text.back() == '"';
-        for (size_t i = 2; ok && i + 1 < text.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(text[i])) || text[i] == '_';
+        for (size_t i = 2; ok && i + 1 < text.size(); ++i)
+            ok = std::isxdigit(static_cast<unsigned char>(text[i])) || text[i] == '_';
         if (!ok) fail("bad hexadecimal literal " + in_quotes(text));
         return true;
     }
@@ -174,7 +177,8 @@ public:
     }
     void add(const std::string& label, int line, const FieldReader& f) {
         if (const auto [it, fresh] = lines_.emplace(label, line); !fresh)
-            f.fail("name", f.find("name"), "label '" + label + "' is already used on line " + std::to_string(it->second));
+            f.fail("name", f.find("name"),
+                   "label '" + label + "' is already used on line " + std::to_string(it->second));
     }
 
 private:
@@ -190,7 +194,9 @@ SignalRef parse_signal_ref(std::string_view text, const std::string& path, int l
 void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string& path, const std::string& item,
                       const std::string& context) {
     if (!ref.package.empty()) return;
-    const auto fail = [&](const std::string& problem) { throw DataFileError(path, ref.line, item, context + ": " + problem); };
+    const auto fail = [&](const std::string& problem) {
+        throw DataFileError(path, ref.line, item, context + ": " + problem);
+    };
     const NamedObject* obj = names.find(ref.name);
     if (!obj) fail("'" + ref.name + "' is not a port or signal of this unit");
     if (obj->cls != ObjectClass::port && obj->cls != ObjectClass::signal)
@@ -226,7 +232,8 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
             if (!point.is_array()) f.fail("waits", &point, context + " must be an array of signal references");
             WaitPoint w;
             for (const toml::node& ref_node : *point.as_array()) {
-                if (!ref_node.is_string()) f.fail("waits", &ref_node, context + ": a signal reference must be a string");
+                if (!ref_node.is_string())
+                    f.fail("waits", &ref_node, context + ": a signal reference must be a string");
                 SignalRef ref = parse_signal_ref(ref_node.as_string()->get(), unit.path, line_of(ref_node), p.name);
                 check_signal_ref(ref, names, unit.path, p.name, context);
                 w.sensitivity.push_back(std::move(ref));
@@ -235,7 +242,8 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
         }
 
         const toml::node& drivers = f.need("drivers");
-        if (!drivers.is_array()) f.fail("drivers", &drivers, "'drivers' must be an array of { target = ..., port = ... }");
+        if (!drivers.is_array())
+            f.fail("drivers", &drivers, "'drivers' must be an array of { target = ..., port = ... }");
         std::set<std::pair<std::string, std::string>> targets;
         for (const toml::node& d : *drivers.as_array()) {
             if (!d.is_table()) f.fail("drivers", &d, "a driver must be a table { target = ..., port = ... }");
@@ -249,7 +257,8 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
             if (driver.target.package.empty()) {
                 const NamedObject* obj = names.find(driver.target.name);
                 if (obj->cls == ObjectClass::port && obj->decl->mode == PortMode::in)
-                    df.fail("target", &target, "driver: '" + driver.target.name + "' is an in port and cannot be driven");
+                    df.fail("target", &target,
+                            "driver: '" + driver.target.name + "' is an in port and cannot be driven");
             }
             if (!targets.emplace(driver.target.package, driver.target.name).second)
                 df.fail("target", &target, "the process has two drivers of '" + driver.target.name + "'");
@@ -279,7 +288,8 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
                                     std::string(what) + " " + in_quotes(key.str()) + " is not a valid name");
             std::string name = to_lower(key.str());
             if (!formals.insert(std::string(what) + ":" + name).second)
-                throw DataFileError(unit.path, line_of(key), inst.name, std::string(what) + " '" + name + "' is associated twice");
+                throw DataFileError(unit.path, line_of(key), inst.name,
+                                    std::string(what) + " '" + name + "' is associated twice");
             return name;
         };
 
@@ -321,13 +331,18 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
                 ParamAssoc a;
                 a.name = formal_name(*key, "parameter");
                 a.line = line_of(*node);
-                if (const auto* i = node->as_integer()) a.raw = i->get();
-                else if (const auto* r = node->as_floating_point()) a.raw = r->get();
-                else if (const auto* b = node->as_boolean()) a.raw = b->get();
-                else if (const auto* s = node->as_string()) a.raw = s->get();
+                if (const auto* i = node->as_integer())
+                    a.raw = i->get();
+                else if (const auto* r = node->as_floating_point())
+                    a.raw = r->get();
+                else if (const auto* b = node->as_boolean())
+                    a.raw = b->get();
+                else if (const auto* s = node->as_string())
+                    a.raw = s->get();
                 else
-                    throw DataFileError(unit.path, a.line, inst.name,
-                                        "parameter '" + a.name + "': the value must be a string, a number or true/false");
+                    throw DataFileError(
+                        unit.path, a.line, inst.name,
+                        "parameter '" + a.name + "': the value must be a string, a number or true/false");
                 a.text = node->is_string() ? node->as_string()->get() : *scalar_text(*node);
                 inst.parameters.push_back(std::move(a));
             }

@@ -69,9 +69,10 @@ private:
                 int64_t magnitude = 0;
                 for (; j < text_.size() && digit(text_[j]); ++j)
                     if (magnitude <= INT64_MAX / 100) magnitude = magnitude * 10 + (text_[j] - '0');
-                if (j < text_.size() && word_char(text_[j])) fail("bad number " + in_quotes(text_.substr(i, j + 1 - i)));
-                tokens_.push_back({Token::Kind::number, std::string(text_.substr(i, j - i)),
-                                   c == '-' ? -magnitude : magnitude});
+                if (j < text_.size() && word_char(text_[j]))
+                    fail("bad number " + in_quotes(text_.substr(i, j + 1 - i)));
+                tokens_.push_back(
+                    {Token::Kind::number, std::string(text_.substr(i, j - i)), c == '-' ? -magnitude : magnitude});
                 i = j;
             } else if (c == '\'' && i + 2 < text_.size() && text_[i + 2] == '\'') {
                 tokens_.push_back({Token::Kind::character, std::string(text_.substr(i, 3)), 0});

@@ -1,4 +1,5 @@
 // Types: sizes, built-in types, default values, and the helpers that derive constrained types.
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cstring>
@@ -99,13 +100,13 @@ const std::map<std::string, TypeRef, std::less<>>& builtins() {
         severity->scalar = ScalarKind::enumeration;
         severity->literals = {"note", "warning", "error", "failure"};
         severity->name = "severity_level";
-        for (const auto& t : {std_ulogic, std_logic, bit, character, make_scalar("boolean", ScalarKind::boolean),
-                              make_scalar("real", ScalarKind::real), make_scalar("time", ScalarKind::time),
-                              make_integer("integer", INT32_MIN), make_integer("natural", 0),
-                              make_integer("positive", 1), TypeRef(severity),
-                              make_vector("std_ulogic_vector", std_ulogic, 0),
-                              make_vector("std_logic_vector", std_logic, 0), make_vector("bit_vector", bit, 0),
-                              make_vector("string", character, 1)})
+        for (const auto& t :
+             {std_ulogic, std_logic, bit, character, make_scalar("boolean", ScalarKind::boolean),
+              make_scalar("real", ScalarKind::real), make_scalar("time", ScalarKind::time),
+              make_integer("integer", INT32_MIN), make_integer("natural", 0), make_integer("positive", 1),
+              TypeRef(severity), make_vector("std_ulogic_vector", std_ulogic, 0),
+              make_vector("std_logic_vector", std_logic, 0), make_vector("bit_vector", bit, 0),
+              make_vector("string", character, 1)})
             m.emplace(t->name, t);
         return m;
     }();
@@ -150,9 +151,12 @@ Value default_value(const TypeRef& type) {
         return v;
     }
     const auto one = leftmost_scalar(leaf_of(*type));
-    const uint32_t count = type->scalar_count();
-    v.bytes.reserve(size_t(count) * one.size());
-    for (uint32_t i = 0; i < count; ++i) v.bytes.insert(v.bytes.end(), one.begin(), one.end());
+    const size_t total = size_t(type->scalar_count()) * one.size();
+    v.bytes.resize(total);  // zeros: already the leftmost value of most types
+    if (total == 0 || std::all_of(one.begin(), one.end(), [](uint8_t b) { return b == 0; })) return v;
+    std::copy(one.begin(), one.end(), v.bytes.begin());
+    for (size_t filled = one.size(); filled < total; filled *= 2)  // doubling copies
+        std::copy_n(v.bytes.begin(), std::min(filled, total - filled), v.bytes.begin() + ptrdiff_t(filled));
     return v;
 }
 
@@ -203,8 +207,7 @@ std::string describe_type(const Type& t) {
     return "?";
 }
 
-TypeRef constrain(const TypeRef& base, const Range& range, const std::string& path, int line,
-                  const std::string& item) {
+TypeRef constrain(const TypeRef& base, const Range& range, const std::string& path, int line, const std::string& item) {
     const uint64_t bytes = uint64_t(range.length()) * base->element->byte_size();
     if (bytes > kMaxValueBytes)
         throw DataFileError(path, line, item,
@@ -221,9 +224,9 @@ TypeRef constrain_by_count(const TypeRef& base, int64_t count, const std::string
     const int64_t left = base->range.left;
     const int64_t right = left + count - 1;
     if (right > INT32_MAX)
-        throw DataFileError(path, line, item,
-                            "a value of " + std::to_string(count) + " elements exceeds the index range of " +
-                                describe_type(*base));
+        throw DataFileError(
+            path, line, item,
+            "a value of " + std::to_string(count) + " elements exceeds the index range of " + describe_type(*base));
     return constrain(base, Range{static_cast<int32_t>(left), static_cast<int32_t>(right), 1}, path, line, item);
 }
 

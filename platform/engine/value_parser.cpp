@@ -15,8 +15,6 @@ using namespace data_file_detail;
 
 namespace {
 
-constexpr std::string_view kStdUlogicChars = "UX01ZWLH-";
-
 struct Where {
     const std::string& path;
     int line;
@@ -28,11 +26,6 @@ struct Where {
 
 void put_le(std::vector<uint8_t>& out, uint64_t bits, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-}
-uint64_t get_le(const uint8_t* p, int bytes) {
-    uint64_t bits = 0;
-    for (int i = 0; i < bytes; ++i) bits |= uint64_t{p[i]} << (8 * i);
-    return bits;
 }
 void put_real(std::vector<uint8_t>& out, double v) {
     uint64_t bits;
@@ -73,15 +66,6 @@ bool next_character(std::string_view s, size_t& i, uint8_t& c) {
     return false;
 }
 
-void append_utf8(std::string& out, uint8_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
-}
-
 bool is_hex_literal(std::string_view s) {
     return s.size() >= 3 && (s[0] == 'x' || s[0] == 'X') && s[1] == '"' && s.back() == '"';
 }
@@ -94,10 +78,14 @@ std::vector<uint8_t> hex_elements(std::string_view s, ScalarKind kind, const Whe
         const char c = digits[i];
         if (c == '_' && i > 0 && i + 1 < digits.size() && digits[i - 1] != '_') continue;
         int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else at.fail("bad hexadecimal literal " + in_quotes(s));
+        if (c >= '0' && c <= '9')
+            v = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else
+            at.fail("bad hexadecimal literal " + in_quotes(s));
         for (int bit = 3; bit >= 0; --bit) out.push_back(static_cast<uint8_t>(zero + ((v >> bit) & 1)));
     }
     return out;
@@ -215,9 +203,12 @@ void scalar_from_toml(const toml::node& n, const Type& t, std::vector<uint8_t>& 
             put_integer(out, n.as_integer()->get(), t, at);
             return;
         case ScalarKind::real:
-            if (n.is_integer()) put_checked_real(out, static_cast<double>(n.as_integer()->get()), at);
-            else if (n.is_floating_point()) put_checked_real(out, n.as_floating_point()->get(), at);
-            else wrong_kind(n, t, "a number", at);
+            if (n.is_integer())
+                put_checked_real(out, static_cast<double>(n.as_integer()->get()), at);
+            else if (n.is_floating_point())
+                put_checked_real(out, n.as_floating_point()->get(), at);
+            else
+                wrong_kind(n, t, "a number", at);
             return;
         case ScalarKind::time: put_time(out, need_string(n, t, "a time such as \"10 ns\"", at), at); return;
     }
@@ -342,8 +333,21 @@ int64_t count_from_text(std::string_view s, const Type& t, const Where& at) {
     return int64_t(split_list(s, t, at).size());
 }
 
+// Characters and strings are taken as they stand (a space is a character); any other value
+// may have spaces around it.
+bool is_character_text(const Type& t) {
+    if (t.kind == Type::Kind::scalar) return t.scalar == ScalarKind::character;
+    return is_character_array(t) && t.element->scalar == ScalarKind::character;
+}
+
+std::string_view value_text(std::string_view s, const Type& t) {
+    if (!is_character_text(t)) return trim(s);
+    if (t.kind == Type::Kind::scalar && s.size() != 1) return trim(s);  // 'c' with spaces around
+    return s;
+}
+
 void encode_from_text(std::string_view s, const Type& t, std::vector<uint8_t>& out, const Where& at, int depth) {
-    s = trim(s);
+    s = value_text(s, t);
     if (t.kind == Type::Kind::scalar) return scalar_from_text(s, t, out, at);
     if (t.kind != Type::Kind::array || depth > 64) at.fail(describe_type(t) + " has no literal values");
     if (is_character_array(t)) {
@@ -355,53 +359,6 @@ void encode_from_text(std::string_view s, const Type& t, std::vector<uint8_t>& o
     const auto parts = split_list(s, t, at);
     check_count(int64_t(parts.size()), t, "the value " + in_quotes(s), at);
     for (const auto part : parts) encode_from_text(part, *t.element, out, at, depth + 1);
-}
-
-// ---- formatting -------------------------------------------------------------------------
-
-std::string format_time(int64_t ps) {
-    static constexpr std::pair<int64_t, const char*> kUnits[] = {
-        {1'000'000'000'000, "sec"}, {1'000'000'000, "ms"}, {1'000'000, "us"}, {1'000, "ns"}};
-    for (const auto& [factor, unit] : kUnits)
-        if (ps != 0 && ps % factor == 0) return std::to_string(ps / factor) + " " + unit;
-    return std::to_string(ps) + " ps";
-}
-
-void format_scalar(const Type& t, const uint8_t* p, std::string& out) {
-    switch (t.scalar) {
-        case ScalarKind::std_ulogic: out += *p < kStdUlogicChars.size() ? kStdUlogicChars[*p] : '?'; return;
-        case ScalarKind::bit: out += *p ? '1' : '0'; return;
-        case ScalarKind::boolean: out += *p ? "true" : "false"; return;
-        case ScalarKind::character: append_utf8(out, *p); return;
-        case ScalarKind::enumeration: out += *p < t.literals.size() ? t.literals[*p] : std::to_string(*p); return;
-        case ScalarKind::integer: out += std::to_string(static_cast<int32_t>(get_le(p, 4))); return;
-        case ScalarKind::real: {
-            const uint64_t bits = get_le(p, 8);
-            double v;
-            std::memcpy(&v, &bits, sizeof v);
-            char buf[40];
-            std::snprintf(buf, sizeof buf, "%.17g", v);
-            out += buf;
-            return;
-        }
-        case ScalarKind::time: out += format_time(static_cast<int64_t>(get_le(p, 8))); return;
-    }
-}
-
-void format_into(const Type& t, const uint8_t*& p, std::string& out) {
-    if (t.kind == Type::Kind::scalar) {
-        format_scalar(t, p, out);
-        p += t.scalar_size();
-        return;
-    }
-    const int32_t n = t.range.length();
-    const bool characters = is_character_array(t);
-    if (!characters) out += '(';
-    for (int32_t i = 0; i < n; ++i) {
-        if (!characters && i) out += ", ";
-        format_into(*t.element, p, out);
-    }
-    if (!characters) out += ')';
 }
 
 }  // namespace
@@ -423,20 +380,26 @@ bool is_real_text(std::string_view s) {
         return i > start;
     };
     size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-    if (!digits(i) || i == s.size() || s[i] != '.') return false;
-    ++i;
     if (!digits(i)) return false;
+    bool real = false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!digits(i)) return false;
+        real = true;
+    }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        real = true;
         ++i;
         if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
         if (!digits(i)) return false;
     }
-    return i == s.size();
+    return real && i == s.size();
 }
 
 std::optional<int64_t> parse_time(std::string_view text, std::string& error) {
     const std::string_view s = trim(text);
-    const std::string form = "bad time " + in_quotes(text) + ": expected \"<integer> <unit>\", unit fs, ps, ns, us, ms or sec";
+    const std::string form =
+        "bad time " + in_quotes(text) + ": expected \"<integer> <unit>\", unit fs, ps, ns, us, ms or sec";
     size_t i = 0;
     const bool negative = !s.empty() && s[0] == '-';
     if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++i;
@@ -444,8 +407,10 @@ std::optional<int64_t> parse_time(std::string_view text, std::string& error) {
     uint64_t magnitude = 0;
     bool overflow = false;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        if (magnitude > (UINT64_MAX - 9) / 10) overflow = true;
-        else magnitude = magnitude * 10 + uint64_t(s[i] - '0');
+        if (magnitude > (UINT64_MAX - 9) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + uint64_t(s[i] - '0');
     }
     const size_t digits_end = i;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -464,7 +429,8 @@ std::optional<int64_t> parse_time(std::string_view text, std::string& error) {
         }
         ps = magnitude / 1000;
     } else {
-        const auto* u = std::find_if(std::begin(kUnits), std::end(kUnits), [&](const auto& e) { return e.first == unit; });
+        const auto* u =
+            std::find_if(std::begin(kUnits), std::end(kUnits), [&](const auto& e) { return e.first == unit; });
         if (u == std::end(kUnits)) {
             error = "bad time unit " + in_quotes(unit) + " in " + in_quotes(text) + " (fs, ps, ns, us, ms or sec)";
             return std::nullopt;
@@ -495,7 +461,7 @@ Value parse_value_text(std::string_view text, const TypeRef& type, const std::st
                        const std::string& item) {
     const Where at{path, line, item};
     if (!type) at.fail("no type for the value " + in_quotes(text));
-    text = trim(text);
+    text = value_text(text, *type);
     TypeRef t = type;
     if (t->kind == Type::Kind::array && t->unconstrained)
         t = constrain_by_count(t, count_from_text(text, *t, at), path, line, item);
@@ -503,17 +469,6 @@ Value parse_value_text(std::string_view text, const TypeRef& type, const std::st
     v.bytes.reserve(t->byte_size());
     encode_from_text(text, *t, v.bytes, at, 0);
     return v;
-}
-
-std::string format_value(const Value& v) {
-    if (!v.type || v.type->kind == Type::Kind::file || v.type->kind == Type::Kind::access ||
-        v.type->kind == Type::Kind::record || v.type->unconstrained)
-        return "(no value)";
-    if (v.bytes.size() != v.type->byte_size()) return "(malformed value)";
-    std::string out;
-    const uint8_t* p = v.bytes.data();
-    format_into(*v.type, p, out);
-    return out;
 }
 
 }  // namespace nelto::engine
