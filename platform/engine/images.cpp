@@ -58,9 +58,8 @@ void fill_type_descriptor(qni_type* out, const Type& type, const char* name) {
             out->kind = QNI_TYPE_ARRAY;
             out->constrained = type.unconstrained ? 0 : 1;
             if (type.unconstrained) {
-                // The index subtype: natural for the standard array types.
-                out->bounds = {type.range.left, type.range.right, type.range.direction, 0};
-                if (out->bounds.direction == 0) out->bounds = {0, INT32_MAX, 1, 0};
+                // The index subtype's range (natural or positive: from its first value up).
+                out->bounds = {type.range.left, INT32_MAX, 1, 0};
             } else {
                 out->bounds = {type.range.left, type.range.right, type.range.direction, type.range.length()};
                 out->size = int32_t(type.byte_size());

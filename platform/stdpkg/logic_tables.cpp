@@ -1,5 +1,9 @@
 #include "platform/stdpkg/logic_tables.h"
 
+#include <cstring>
+
+#include "layout/ieee_p_2592010699.h"
+
 namespace nelto::stdpkg {
 
 namespace {
@@ -7,7 +11,7 @@ constexpr uint8_t U = QNI_U, X = QNI_X, F = QNI_0, T = QNI_1, Z = QNI_Z, W = QNI
 }  // namespace
 
 // Rows are the left operand, columns the right one, both in the order U X 0 1 Z W L H -.
-const LogicTables canonical_logic_tables = {
+const LogicTableData canonical_logic_tables = {
     // resolution
     {{U, U, U, U, U, U, U, U, U},
      {U, X, X, X, X, X, X, X, X},
@@ -58,6 +62,38 @@ const LogicTables canonical_logic_tables = {
     {U, X, F, T, X, X, F, T, X},
 };
 
-const LogicTables& logic_tables_of(const char* /*image*/) { return canonical_logic_tables; }
+namespace {
+
+constexpr const char* kPackageUnit = "ieee_p_2592010699";
+
+const LogicTables canonical_view = {
+    canonical_logic_tables.resolution, canonical_logic_tables.and_table, canonical_logic_tables.or_table,
+    canonical_logic_tables.xor_table,  canonical_logic_tables.not_table, canonical_logic_tables.to_x01,
+    canonical_logic_tables.to_x01z,    canonical_logic_tables.to_ux01,
+};
+
+bool is_package_image(const char* image) {
+    if (!image) return false;
+    const auto* header = reinterpret_cast<const image_header*>(image);
+    return header->kind == 1 && header->image_size >= layout::ieee_p_2592010699::image_size && header->unit_name &&
+           std::strcmp(header->unit_name, kPackageUnit) == 0;
+}
+
+}  // namespace
+
+LogicTables logic_tables_of(const char* image) {
+    if (!is_package_image(image)) return canonical_view;
+    namespace L = layout::ieee_p_2592010699;
+    const auto* base = reinterpret_cast<const uint8_t*>(image);
+    using Rows = const uint8_t (*)[logic_values];
+    return {reinterpret_cast<Rows>(base + L::table_resolution_table),
+            reinterpret_cast<Rows>(base + L::table_and_table),
+            reinterpret_cast<Rows>(base + L::table_or_table),
+            reinterpret_cast<Rows>(base + L::table_xor_table),
+            base + L::table_not_table,
+            base + L::table_cvt_to_x01,
+            base + L::table_cvt_to_x01z,
+            base + L::table_cvt_to_ux01};
+}
 
 }  // namespace nelto::stdpkg

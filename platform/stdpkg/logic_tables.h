@@ -1,6 +1,7 @@
-// The operator and conversion tables of std_logic_1164. The package's data image holds them;
-// the canonical copies below are what its data file carries, and what the operations use until
-// an image provides its own.
+// The operator and conversion tables of std_logic_1164. The package's data image holds them
+// (its data file's [[tables]]); every operation reads them from the image it is given. The
+// canonical copy below is what the data file carries, and what an operation uses when it is
+// given no std_logic_1164 image.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace nelto::stdpkg {
 
 constexpr int logic_values = 9;  // 'U', 'X', '0', '1', 'Z', 'W', 'L', 'H', '-'
 
-struct LogicTables {
+// The tables as one block: rows are the left operand, columns the right one.
+struct LogicTableData {
     uint8_t resolution[logic_values][logic_values];
     uint8_t and_table[logic_values][logic_values];
     uint8_t or_table[logic_values][logic_values];
@@ -22,11 +24,24 @@ struct LogicTables {
     uint8_t to_ux01[logic_values];
 };
 
-extern const LogicTables canonical_logic_tables;
+extern const LogicTableData canonical_logic_tables;
 
-// The tables of a std_logic_1164 package image. The image's table block is not placed yet, so
-// every image (and a null one) gives the canonical tables.
-const LogicTables& logic_tables_of(const char* image);
+// Where the operations find each table: in a package image or in the canonical block.
+struct LogicTables {
+    const uint8_t (*resolution)[logic_values];
+    const uint8_t (*and_table)[logic_values];
+    const uint8_t (*or_table)[logic_values];
+    const uint8_t (*xor_table)[logic_values];
+    const uint8_t* not_table;
+    const uint8_t* to_x01;
+    const uint8_t* to_x01z;
+    const uint8_t* to_ux01;
+};
+
+// The tables of the std_logic_1164 package image `image`, at the places its data file gives
+// them. A null pointer, or an image that is not std_logic_1164's (by its header), gives the
+// canonical tables.
+LogicTables logic_tables_of(const char* image);
 
 // A stored byte outside 0..8 reads as 'X', so a damaged value never indexes past a table.
 inline uint8_t logic_index(uint8_t value) { return value < logic_values ? value : uint8_t(QNI_X); }

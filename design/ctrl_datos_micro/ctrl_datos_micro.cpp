@@ -1,0 +1,40 @@
+// ctrl_datos_micro: a two-state set/reset controller.
+#include "design/process_tables.h"
+#include "design/registrations.h"
+#include "design/set_reset_controller.h"
+#include "layout/work_a_3910331499_0999868125.h"
+#include "startup/unit_registration.h"
+
+namespace {
+
+namespace L = layout::work_a_3910331499_0999868125;
+
+struct DatosMicro {
+    static constexpr const char* source = "ctrl_datos_micro.vhd";
+    static constexpr int32_t reset_line = 64;
+    static constexpr int32_t case_line = 70;
+    static constexpr nelto::design::SetResetBranch s0{77};
+    static constexpr nelto::design::SetResetBranch s1{72};
+    static constexpr int32_t others_line = 83;
+    static constexpr std::size_t clk = L::sig_clk;
+    static constexpr std::size_t reset = L::sig_reset;
+    static constexpr std::size_t set = L::sig_set;
+    static constexpr std::size_t clr = L::sig_clr;
+    static constexpr std::size_t state = L::sig_state;
+    static constexpr std::size_t state_driver = L::drv_control_state;
+    static constexpr std::size_t y_driver = L::drv_control_y;
+    static constexpr std::size_t wait = L::wait_control_0;
+};
+
+}  // namespace
+
+extern "C" void work_a_3910331499_0999868125_p_0(char* image) { nelto::design::set_reset_control<DatosMicro>(image); }
+
+namespace nelto::design::tables {
+const qni::process_table<1> ctrl_datos_micro = qni::make_process_table(&work_a_3910331499_0999868125_p_0);
+}
+
+extern "C" void work_a_3910331499_0999868125_init(void) {
+    nelto::startup::register_unit("work_a_3910331499_0999868125", NELTO_WORK_DATA_FILE("3910331499_0999868125"),
+                                  nelto::design::tables::ctrl_datos_micro);
+}

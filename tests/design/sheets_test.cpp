@@ -1,0 +1,114 @@
+// The copy processes of the sheets, of the processor system's boundary and of the clock-manager
+// wrapper: each net or bus set inside reaches its port unchanged, metavalues included.
+#include "design/registrations.h"
+#include "design_bench.h"
+
+namespace nelto::design::test {
+namespace {
+
+struct Copy {
+    const char* from;
+    const char* value;
+    const char* to;
+};
+
+struct CopyUnit {
+    const char* name;
+    void (*init)();
+    const char* unit;
+    std::vector<Copy> copies;
+};
+
+std::vector<Copy> out4() {
+    return {{"out0_net", "1", "out0"}, {"out1_net", "X", "out1"}, {"out2_net", "0", "out2"}, {"out3_net", "H", "out3"}};
+}
+
+const CopyUnit kUnits[] = {
+    {"sheet_out4_a", &work_a_3195821170_3212880686_init, "work_a_3195821170_3212880686", out4()},
+    {"sheet_out4_b", &work_a_1172242137_3212880686_init, "work_a_1172242137_3212880686", out4()},
+    {"bus16_tap_a",
+     &work_a_3314908524_3212880686_init,
+     "work_a_3314908524_3212880686",
+     {{"din", "10100101X1Z0LH01", "dout"}}},
+    {"bus16_tap_b",
+     &work_a_1579460338_3212880686_init,
+     "work_a_1579460338_3212880686",
+     {{"din", "0101101001011010", "dout"}}},
+    {"bus4_tap_a", &work_a_2372433556_3212880686_init, "work_a_2372433556_3212880686", {{"dout_net", "10X1", "dout"}}},
+    {"bus4_tap_b", &work_a_1155322824_3212880686_init, "work_a_1155322824_3212880686", {{"dout_net", "0110", "dout"}}},
+    {"bus4_tap_c", &work_a_3113413753_3212880686_init, "work_a_3113413753_3212880686", {{"dout_net", "1U01", "dout"}}},
+    {"bus8_tap3",
+     &work_a_1112208222_3212880686_init,
+     "work_a_1112208222_3212880686",
+     {{"dout0_net", "10000001", "dout0"}, {"dout1_net", "0100001X", "dout1"}, {"dout2_net", "00100100", "dout2"}}},
+    {"sheet_taps_1_4",
+     &work_a_1295209074_3212880686_init,
+     "work_a_1295209074_3212880686",
+     {{"bit_net", "1", "bit_out"}, {"dout_net", "1001", "dout"}}},
+    {"sheet_taps_1_16_16",
+     &work_a_1308117700_3212880686_init,
+     "work_a_1308117700_3212880686",
+     {{"bit_net", "L", "bit_out"},
+      {"dout0_net", "1111000011110000", "dout0"},
+      {"dout1_net", "000000000000000X", "dout1"}}},
+    {"vindarelle_nelto",
+     &work_a_0815902788_0632001823_init,
+     "work_a_0815902788_0632001823",
+     {{"gpio_net", "10X1", "gpio"},
+      {"out1_net", "1", "out1"},
+      {"out2_net", "H", "out2"},
+      {"out3_net", "1", "out3"},
+      {"out4_net", "0", "out4"},
+      {"out5_net", "X", "out5"},
+      {"out6_net", "1", "out6"},
+      {"out6_net", "1", "out6_copy"},  // two ports driven from the same net
+      {"out7_net", "Z", "out7"}}},
+    {"qlor_100m_5m",
+     &work_a_1306518255_0912031422_init,
+     "work_a_1306518255_0912031422",
+     {{"clkfx_buf", "1", "clkfx_out"}, {"locked_int", "1", "locked_out"}}},
+};
+
+class CopyProcesses : public ::testing::TestWithParam<CopyUnit> {};
+
+TEST_P(CopyProcesses, EveryCopyReachesItsPort) {
+    const CopyUnit& u = GetParam();
+    ModelBench bench;
+    bench.register_unit(u.init);
+    bench.elaborate(u.unit);
+    for (const Copy& c : u.copies) {
+        bench.set(c.from, c.value);
+        bench.run_for(1 * ns);
+        EXPECT_EQ(bench.get(c.to), c.value) << c.from << " -> " << c.to;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LabUnits, CopyProcesses, ::testing::ValuesIn(kUnits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProcessorSystemBoundary, ElementCopiesDriveOneElementEach) {
+    ModelBench bench;
+    bench.register_unit(&work_a_0815902788_0632001823_init);
+    bench.elaborate("work_a_0815902788_0632001823");
+    bench.set("gpio_net", "0000");
+    bench.run_for(1 * ns);
+    const char* kSteps[] = {"1000", "1100", "1110", "1111", "0111"};
+    for (const char* value : kSteps) {
+        bench.set("gpio_net", value);
+        bench.run_for(1 * ns);
+        EXPECT_EQ(bench.get("gpio"), value);
+    }
+}
+
+TEST(Const16Source, DrivesItsConstantFromTheFirstCall) {
+    ModelBench bench;
+    bench.register_unit(&work_a_1579760122_3212880686_init);
+    bench.elaborate("work_a_1579760122_3212880686");
+    bench.run_for(0);
+    EXPECT_EQ(bench.get("dout"), "0000000000000001");
+    EXPECT_EQ(bench.run_until_quiet(), testbench::RunEnd::quiet);  // it arms nothing and asks for nothing
+    EXPECT_EQ(bench.get("dout"), "0000000000000001");
+}
+
+}  // namespace
+}  // namespace nelto::design::test
