@@ -3,8 +3,13 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include <unordered_set>
+
 #include "bench/cells/cells.h"
 #include "platform/engine/registry.h"
+#include "platform/stdpkg/registration.h"
+#include "primitives/registrations_a.h"
+#include "primitives/registrations_b.h"
 
 namespace nelto::bench {
 
@@ -29,7 +34,15 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-const char* unit_of(CellKind kind) {
+// The cells that become library units in CellSet::real: every lut6 and every dff fed by one.
+bool is_real(const Cell& cell, CellSet cells, const std::unordered_set<std::string>& lut6_outputs) {
+    if (cells != CellSet::real) return false;
+    if (cell.kind == CellKind::lut6) return true;
+    return cell.kind == CellKind::dff && lut6_outputs.count(cell.inputs[1]) > 0;
+}
+
+const char* unit_of(CellKind kind, bool real) {
+    if (real) return kind == CellKind::lut6 ? kRealLut6Unit : kRealDffUnit;
     switch (kind) {
         case CellKind::lut6: return kLut6Unit;
         case CellKind::lut4: return kLut4Unit;
@@ -48,9 +61,10 @@ std::string init_value(const Cell& cell) {
     return text;
 }
 
-void append_ports(std::string& out, const Cell& cell) {
+void append_ports(std::string& out, const Cell& cell, bool real) {
     if (cell.kind == CellKind::dff) {
-        out += "q = " + quoted(cell.output) + ", clk = " + quoted(cell.inputs[0]) + ", d = " + quoted(cell.inputs[1]);
+        out += "q = " + quoted(cell.output) + (real ? ", c = " : ", clk = ") + quoted(cell.inputs[0]) +
+               ", d = " + quoted(cell.inputs[1]);
         return;
     }
     out += "o = " + quoted(cell.output);
@@ -59,7 +73,11 @@ void append_ports(std::string& out, const Cell& cell) {
 
 }  // namespace
 
-std::string top_unit_text(const Netlist& netlist) {
+std::string top_unit_text(const Netlist& netlist, CellSet cells) {
+    std::unordered_set<std::string> lut6_outputs;
+    for (const Cell& cell : netlist.cells)
+        if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
+
     std::string out;
     out += "# Generated from the netlist " + netlist.path + "\n";
     out += "format = 1\nunit = " + quoted(kGridTopUnit) + "\nkind = \"architecture\"\n";
@@ -73,17 +91,38 @@ std::string top_unit_text(const Netlist& netlist) {
     out += "instances = [\n  { name = " + quoted(kClockInstance) + ", unit = " + quoted(kClockUnit) +
            ", ports = { clk = " + quoted(kClockNet) + " } },\n";
     for (const Cell& cell : netlist.cells) {
-        out += "  { name = " + quoted(cell.name) + ", unit = " + quoted(unit_of(cell.kind)) + ", ports = { ";
-        append_ports(out, cell);
-        out += " }, parameters = { init = " + init_value(cell) + " } },\n";
+        const bool real = is_real(cell, cells, lut6_outputs);
+        out += "  { name = " + quoted(cell.name) + ", unit = " + quoted(unit_of(cell.kind, real)) + ", ports = { ";
+        append_ports(out, cell, real);
+        out += " }";
+        // The library flip-flop has no start-value parameter.
+        if (!(real && cell.kind == CellKind::dff)) out += ", parameters = { init = " + init_value(cell) + " }";
+        out += " },\n";
     }
     out += "]\n";
     return out;
 }
 
-void register_grid_design(const Netlist& netlist) {
+void register_grid_design(const Netlist& netlist, CellSet cells) {
+    if (cells == CellSet::real) {
+        // Start-up's order: std_logic_1164, numeric_std, the global set/reset package, textio,
+        // VITAL_Timing, VITAL_Primitives, the support package, then the remaining four.
+        ieee_p_2592010699_init();
+        ieee_p_1242562249_init();
+        dolmin_p_0947159679_init();
+        std_textio_init();
+        ieee_p_2717149903_init();
+        ieee_p_1367372525_init();
+        dolmin_p_3222816464_init();
+        ieee_p_3499444699_init();
+        ieee_p_3620187407_init();
+        ieee_p_0774719531_init();
+        ieee_p_3564397177_init();
+        dolmin_a_1617673051_3634591992_init();
+        dolmin_a_0350208134_1521797606_init();
+    }
     register_bench_cells();
-    engine::register_unit_text(kGridTopUnit, top_unit_text(netlist), netlist.path + " (top unit)");
+    engine::register_unit_text(kGridTopUnit, top_unit_text(netlist, cells), netlist.path + " (top unit)");
 }
 
 }  // namespace nelto::bench
