@@ -4,6 +4,7 @@
 #include "platform/stdpkg/registration.h"
 #include "primitives/registrations_a.h"
 #include "primitives/registrations_b.h"
+#include "block_ram/registrations.h"
 #include "design/registrations.h"
 
 namespace nelto::startup {
@@ -201,6 +202,22 @@ const Registration kRegistrations[] = {
     {188, "dolmin_a_2261302797_3723259517", &dolmin_a_2261302797_3723259517_init},
     {189, "dolmin_a_2456189163_0111667855", &dolmin_a_2456189163_0111667855_init},
     {190, "dolmin_a_3055263662_1392679692", &dolmin_a_3055263662_1392679692_init},
+    {191, "dolmin_a_3489060177_1501512296", &dolmin_a_3489060177_1501512296_init},
+    {192, "dolmin_a_2216317236_1501512296", &dolmin_a_2216317236_1501512296_init},
+    {193, "dolmin_a_2901199438_1501512296", &dolmin_a_2901199438_1501512296_init},
+    {194, "dolmin_a_3875556907_1501512296", &dolmin_a_3875556907_1501512296_init},
+    {195, "dolmin_a_0993378948_1501512296", &dolmin_a_0993378948_1501512296_init},
+    {196, "dolmin_a_1893287649_1501512296", &dolmin_a_1893287649_1501512296_init},
+    {197, "dolmin_a_2964354291_1501512296", &dolmin_a_2964354291_1501512296_init},
+    {198, "dolmin_a_4217172118_1501512296", &dolmin_a_4217172118_1501512296_init},
+    {199, "dolmin_a_3780985351_1501512296", &dolmin_a_3780985351_1501512296_init},
+    {200, "dolmin_a_2863777378_1501512296", &dolmin_a_2863777378_1501512296_init},
+    {201, "dolmin_a_1988381389_1501512296", &dolmin_a_1988381389_1501512296_init},
+    {202, "dolmin_a_1030278824_1501512296", &dolmin_a_1030278824_1501512296_init},
+    {203, "dolmin_a_0362698194_1501512296", &dolmin_a_0362698194_1501512296_init},
+    {204, "dolmin_a_1584583095_1501512296", &dolmin_a_1584583095_1501512296_init},
+    {205, "dolmin_a_2185714968_1501512296", &dolmin_a_2185714968_1501512296_init},
+    {206, "dolmin_a_3383482749_1501512296", &dolmin_a_3383482749_1501512296_init},
     {207, "work_a_0815902788_0632001823", &work_a_0815902788_0632001823_init},
     {208, "work_a_0028544451_3212880686", &work_a_0028544451_3212880686_init},
     {209, "dolmin_a_2211589156_2274105955", &dolmin_a_2211589156_2274105955_init},

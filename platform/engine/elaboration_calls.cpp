@@ -105,6 +105,8 @@ const std::map<std::string, Invoker>& invokers() {
         {"a(p,o,a,a)", &invoke<P, P, B, P, B, P, B>},
         {"a(p,o,d)", &invoke<P, P, B, P>},
         {"a(p,o,a,i,i)", &invoke<P, P, B, P, B, I, I>},
+        {"a(p,o,i,i,a,d)", &invoke<P, P, B, I, I, P, B, P>},
+        {"a(p,o,i,i,a,d,i)", &invoke<P, P, B, I, I, P, B, P, I>},
     };
     return table;
 }
