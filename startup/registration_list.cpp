@@ -4,6 +4,7 @@
 #include "platform/stdpkg/registration.h"
 #include "primitives/registrations_a.h"
 #include "primitives/registrations_b.h"
+#include "primitives/clock_manager/registrations.h"
 #include "block_ram/registrations.h"
 #include "design/registrations.h"
 
@@ -242,6 +243,12 @@ const Registration kRegistrations[] = {
     {241, "work_a_0810522444_3212880686", &work_a_0810522444_3212880686_init},
     {242, "work_a_0183007995_3212880686", &work_a_0183007995_3212880686_init},
     {243, "work_a_2350303883_3212880686", &work_a_2350303883_3212880686_init},
+    {244, "dolmin_a_0780662263_2014779070", &dolmin_a_0780662263_2014779070_init},
+    {245, "dolmin_a_0850834979_2152628908", &dolmin_a_0850834979_2152628908_init},
+    {246, "dolmin_a_0714155612_2768510774", &dolmin_a_0714155612_2768510774_init},
+    {247, "dolmin_a_0018426790_2768510774", &dolmin_a_0018426790_2768510774_init},
+    {248, "dolmin_a_1297477671_0429821216", &dolmin_a_1297477671_0429821216_init},
+    {249, "dolmin_a_0614484431_2584565154", &dolmin_a_0614484431_2584565154_init},
     {250, "work_a_1306518255_0912031422", &work_a_1306518255_0912031422_init},
     {255, "work_a_0821072772_0412007069", &work_a_0821072772_0412007069_init},
     {256, "work_a_2838218548_3212880686", &work_a_2838218548_3212880686_init},

@@ -63,10 +63,7 @@ const CopyUnit kUnits[] = {
       {"out6_net", "1", "out6"},
       {"out6_net", "1", "out6_copy"},  // two ports driven from the same net
       {"out7_net", "Z", "out7"}}},
-    {"qlor_100m_5m",
-     &work_a_1306518255_0912031422_init,
-     "work_a_1306518255_0912031422",
-     {{"clkfx_buf", "1", "clkfx_out"}, {"locked_int", "1", "locked_out"}}},
+    // qlor_100m_5m's copies are driven by its clock-manager netlist: see the clock-manager tests.
 };
 
 class CopyProcesses : public ::testing::TestWithParam<CopyUnit> {};
