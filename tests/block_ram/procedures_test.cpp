@@ -276,16 +276,16 @@ std::string vector_bits(const std::string& hex, int high, int low) {
 }
 
 TEST_F(Wide, InitialContentsFromTheParameters) {
-    const nelto::block_ram_gen::UnitSpec* spec = nullptr;
+    const nelto::block_ram_gen::UnitSpec* chosen = nullptr;
     const auto units = nelto::block_ram_gen::test_units();
     for (const auto& u : units)
-        if (u.unit == "bram_test_36x36") spec = &u;
-    ASSERT_NE(spec, nullptr);
+        if (u.unit == "bram_test_36x36") chosen = &u;
+    ASSERT_NE(chosen, nullptr);
     const char* data = wide.ram_image() + layout::bram_test_36x36::var_data_memory;
     const char* parity = wide.ram_image() + layout::bram_test_36x36::var_parity_memory;
     for (int word : {0, 1, 255, 511}) {
-        EXPECT_EQ(memory_word(data, 512, 32, word), vector_bits(spec->init_data_hex, 32 * word + 31, 32 * word));
-        EXPECT_EQ(memory_word(parity, 512, 4, word), vector_bits(spec->init_parity_hex, 4 * word + 3, 4 * word));
+        EXPECT_EQ(memory_word(data, 512, 32, word), vector_bits(chosen->init_data_hex, 32 * word + 31, 32 * word));
+        EXPECT_EQ(memory_word(parity, 512, 4, word), vector_bits(chosen->init_parity_hex, 4 * word + 3, 4 * word));
     }
 }
 
