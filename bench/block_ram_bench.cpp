@@ -10,11 +10,11 @@
 #include <string>
 
 #include "block_ram/registrations.h"
-#include "engine/package_images.h"
+#include "startup/package_images.h"
 #include "engine/tables.h"
-#include "platform/engine/data_file.h"
-#include "platform/engine/layout.h"
-#include "platform/engine/testbench.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/layout.h"
+#include "platform/engine/testbench/testbench.h"
 #include "platform/stdpkg/registration.h"
 #include "primitives/registrations_a.h"
 

@@ -12,9 +12,9 @@
 #include "bench/grid/generate.h"
 #include "bench/grid/netlist.h"
 #include "bench/grid/top_unit.h"
-#include "engine/package_images.h"
-#include "platform/engine/engine_state.h"
-#include "platform/engine/testbench.h"
+#include "startup/package_images.h"
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/testbench/testbench.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "block_ram/model_messages.h"
 #include "block_ram/model_port_access.h"
 #include "engine/tables.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 // Named copies of the processes (<unit>_p_<N>) and subprograms (<unit>_sub_<suffix>), each
 // calling the unit's model, and the unit's tables of them in table order.
@@ -176,5 +176,5 @@
     const auto unit##_subprograms = qni::make_subprogram_table(BLOCK_RAM_SUBPROGRAM_LIST(unit));                     \
     }                                                                                                                \
     extern "C" void unit##_init(void) {                                                                              \
-        nelto::startup::register_unit(#unit, data_file, unit##_processes, unit##_subprograms);                      \
+        qni::register_unit(#unit, data_file, unit##_processes, unit##_subprograms);                      \
     }

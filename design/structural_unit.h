@@ -3,9 +3,9 @@
 #pragma once
 
 #include "design/lab_support.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 #define NELTO_STRUCTURAL_UNIT(hashes)                                                    \
     extern "C" void work_a_##hashes##_init(void) {                                       \
-        nelto::startup::register_unit("work_a_" #hashes, NELTO_WORK_DATA_FILE(#hashes)); \
+        qni::register_unit("work_a_" #hashes, NELTO_WORK_DATA_FILE(#hashes)); \
     }

@@ -31,11 +31,6 @@ extern char* TAMRELCORELIB_P_0661866964;
 extern char* TAMRELCORELIB_P_3106367597;
 extern char* TAMRELCORELIB_P_0624651749;
 
-// Fetches the images of the registered packages in start-up's look-up order, handing the
-// std_logic_1164 image to the engine right after it is fetched. Packages not registered (in
-// test benches that register only some) are skipped.
-void nelto_fetch_package_images(void);
-
 #ifdef __cplusplus
 }
 #endif

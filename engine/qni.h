@@ -132,6 +132,8 @@ typedef uint8_t (*qni_resolution_fn)(char* image, const uint8_t* values, const v
 void qni_register_resolution_function(int32_t type_number, int32_t kind, qni_resolution_fn fn, int32_t size);
 void qni_register_tops(const char* unit_name);
 char* qni_get_engine_memory(const char* unit_name);
+// 1 when a unit of that name is registered (so its image may be asked for), else 0.
+uint8_t qni_unit_is_registered(const char* unit_name);
 void qni_register_ieee_std_logic_1164(char* image);
 int32_t qni_run_simulation(int argc, char** argv);
 

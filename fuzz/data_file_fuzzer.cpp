@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/engine/data_file.h"
+#include "platform/engine/data_files/data_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/qni_services.h"
-#include "platform/engine/engine_state.h"
+#include "platform/engine/core/engine_state.h"
 #include "platform/stdpkg/std_logic_textio.h"
 
 namespace {

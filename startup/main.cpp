@@ -1,6 +1,6 @@
 // The program's entry: hands the command line to the engine, registers every unit in
 // elaboration order, names the testbench as the top, fetches the package images and runs.
-#include "engine/package_images.h"
+#include "startup/package_images.h"
 #include "engine/qni.h"
 #include "startup/registration_list.h"
 

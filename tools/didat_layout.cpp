@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/data_file.h"
-#include "platform/engine/diagnostics.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/layout/layout.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -13,7 +13,7 @@
 #include "layout/bench_dff.h"
 #include "layout/bench_lut4.h"
 #include "layout/bench_lut6.h"
-#include "platform/engine/registry.h"
+#include "platform/engine/core/registry.h"
 
 namespace nelto::bench {
 

@@ -10,7 +10,7 @@
 
 #include "bench/grid/netlist.h"
 #include "bench/grid/top_unit.h"
-#include "engine/package_images.h"
+#include "startup/package_images.h"
 #include "engine/qni.h"
 
 namespace {

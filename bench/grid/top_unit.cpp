@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "bench/cells/cells.h"
-#include "platform/engine/registry.h"
+#include "platform/engine/core/registry.h"
 #include "platform/stdpkg/registration.h"
 #include "primitives/registrations_a.h"
 #include "primitives/registrations_b.h"

@@ -4,7 +4,7 @@
 #include "bench/cells/cells.h"
 #include "bench/grid/netlist.h"
 #include "bench/grid/top_unit.h"
-#include "platform/engine/testbench.h"
+#include "platform/engine/testbench/testbench.h"
 
 using namespace nelto::bench;
 using nelto::testbench::ps;

@@ -11,7 +11,7 @@
 #include "bench/grid/netlist.h"
 #include "bench/grid/top_unit.h"
 #include "engine/qni.h"
-#include "platform/engine/testbench.h"
+#include "platform/engine/testbench/testbench.h"
 
 using namespace nelto::bench;
 using nelto::testbench::ns;

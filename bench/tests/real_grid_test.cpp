@@ -10,8 +10,8 @@
 #include "bench/grid/generate.h"
 #include "bench/grid/netlist.h"
 #include "bench/grid/top_unit.h"
-#include "engine/package_images.h"
-#include "platform/engine/testbench.h"
+#include "startup/package_images.h"
+#include "platform/engine/testbench/testbench.h"
 
 using namespace nelto::bench;
 using nelto::testbench::ns;

@@ -7,7 +7,7 @@
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "layout/work_a_3341522975_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_3341522975_3212880686;
 using namespace nelto::design;
@@ -128,6 +128,6 @@ const qni::process_table<7> duty_meter = qni::make_process_table(
 }
 
 extern "C" void work_a_3341522975_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_3341522975_3212880686", NELTO_WORK_DATA_FILE("3341522975_3212880686"),
+    qni::register_unit("work_a_3341522975_3212880686", NELTO_WORK_DATA_FILE("3341522975_3212880686"),
                                   nelto::design::tables::duty_meter);
 }

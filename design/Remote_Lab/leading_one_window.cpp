@@ -5,7 +5,7 @@
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "layout/work_a_2598651374_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_2598651374_3212880686;
 using namespace nelto::design;
@@ -35,6 +35,6 @@ const qni::process_table<1> leading_one_window = qni::make_process_table(&work_a
 }
 
 extern "C" void work_a_2598651374_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_2598651374_3212880686", NELTO_WORK_DATA_FILE("2598651374_3212880686"),
+    qni::register_unit("work_a_2598651374_3212880686", NELTO_WORK_DATA_FILE("2598651374_3212880686"),
                                   nelto::design::tables::leading_one_window);
 }

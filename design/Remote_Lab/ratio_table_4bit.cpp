@@ -9,7 +9,7 @@
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "layout/work_a_0672956740_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_0672956740_3212880686;
 using namespace nelto::design;
@@ -136,6 +136,6 @@ const qni::process_table<4> ratio_table_4bit =
 }
 
 extern "C" void work_a_0672956740_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0672956740_3212880686", NELTO_WORK_DATA_FILE("0672956740_3212880686"),
+    qni::register_unit("work_a_0672956740_3212880686", NELTO_WORK_DATA_FILE("0672956740_3212880686"),
                                   nelto::design::tables::ratio_table_4bit);
 }

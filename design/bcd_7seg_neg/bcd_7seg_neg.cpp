@@ -4,7 +4,7 @@
 #include "design/registrations.h"
 #include "design/table_converter.h"
 #include "layout/work_a_0843472802_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -39,6 +39,6 @@ const qni::process_table<1> bcd_7seg_neg = qni::make_process_table(&work_a_08434
 }
 
 extern "C" void work_a_0843472802_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0843472802_3212880686", NELTO_WORK_DATA_FILE("0843472802_3212880686"),
+    qni::register_unit("work_a_0843472802_3212880686", NELTO_WORK_DATA_FILE("0843472802_3212880686"),
                                   nelto::design::tables::bcd_7seg_neg);
 }

@@ -3,7 +3,7 @@
 #include "design/registrations.h"
 #include "design/table_converter.h"
 #include "layout/work_a_1818024431_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -37,6 +37,6 @@ const qni::process_table<1> bcd_bin_1_decimal = qni::make_process_table(&work_a_
 }
 
 extern "C" void work_a_1818024431_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1818024431_3212880686", NELTO_WORK_DATA_FILE("1818024431_3212880686"),
+    qni::register_unit("work_a_1818024431_3212880686", NELTO_WORK_DATA_FILE("1818024431_3212880686"),
                                   nelto::design::tables::bcd_bin_1_decimal);
 }

@@ -4,7 +4,7 @@
 #include "design/registrations.h"
 #include "design/state_actions.h"
 #include "layout/work_a_2803498324_2092488584.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_2803498324_2092488584;
 using namespace nelto::design;
@@ -103,6 +103,6 @@ const qni::process_table<1> control_bin_bcd = qni::make_process_table(&work_a_28
 }
 
 extern "C" void work_a_2803498324_2092488584_init(void) {
-    nelto::startup::register_unit("work_a_2803498324_2092488584", NELTO_WORK_DATA_FILE("2803498324_2092488584"),
+    qni::register_unit("work_a_2803498324_2092488584", NELTO_WORK_DATA_FILE("2803498324_2092488584"),
                                   nelto::design::tables::control_bin_bcd);
 }

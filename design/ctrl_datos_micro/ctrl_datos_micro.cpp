@@ -3,7 +3,7 @@
 #include "design/registrations.h"
 #include "design/set_reset_controller.h"
 #include "layout/work_a_3910331499_0999868125.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -35,6 +35,6 @@ const qni::process_table<1> ctrl_datos_micro = qni::make_process_table(&work_a_3
 }
 
 extern "C" void work_a_3910331499_0999868125_init(void) {
-    nelto::startup::register_unit("work_a_3910331499_0999868125", NELTO_WORK_DATA_FILE("3910331499_0999868125"),
+    qni::register_unit("work_a_3910331499_0999868125", NELTO_WORK_DATA_FILE("3910331499_0999868125"),
                                   nelto::design::tables::ctrl_datos_micro);
 }

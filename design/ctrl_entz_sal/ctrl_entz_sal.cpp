@@ -3,7 +3,7 @@
 #include "design/registrations.h"
 #include "design/set_reset_controller.h"
 #include "layout/work_a_3830902754_3706526096.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -35,6 +35,6 @@ const qni::process_table<1> ctrl_entz_sal = qni::make_process_table(&work_a_3830
 }
 
 extern "C" void work_a_3830902754_3706526096_init(void) {
-    nelto::startup::register_unit("work_a_3830902754_3706526096", NELTO_WORK_DATA_FILE("3830902754_3706526096"),
+    qni::register_unit("work_a_3830902754_3706526096", NELTO_WORK_DATA_FILE("3830902754_3706526096"),
                                   nelto::design::tables::ctrl_entz_sal);
 }

@@ -4,7 +4,7 @@
 #include "design/registrations.h"
 #include "design/state_actions.h"
 #include "layout/work_a_4060464455_0036344260.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_4060464455_0036344260;
 using namespace nelto::design;
@@ -118,6 +118,6 @@ const qni::process_table<1> ctrl_multip_cpmpl = qni::make_process_table(&work_a_
 }
 
 extern "C" void work_a_4060464455_0036344260_init(void) {
-    nelto::startup::register_unit("work_a_4060464455_0036344260", NELTO_WORK_DATA_FILE("4060464455_0036344260"),
+    qni::register_unit("work_a_4060464455_0036344260", NELTO_WORK_DATA_FILE("4060464455_0036344260"),
                                   nelto::design::tables::ctrl_multip_cpmpl);
 }

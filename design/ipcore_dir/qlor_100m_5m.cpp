@@ -4,7 +4,7 @@
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "layout/work_a_1306518255_0912031422.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_1306518255_0912031422;
 using namespace nelto::design;
@@ -35,6 +35,6 @@ const qni::process_table<2> qlor_100m_5m =
 }
 
 extern "C" void work_a_1306518255_0912031422_init(void) {
-    nelto::startup::register_unit("work_a_1306518255_0912031422", NELTO_WORK_DATA_FILE("1306518255_0912031422"),
+    qni::register_unit("work_a_1306518255_0912031422", NELTO_WORK_DATA_FILE("1306518255_0912031422"),
                                   nelto::design::tables::qlor_100m_5m);
 }

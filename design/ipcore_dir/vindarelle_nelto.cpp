@@ -4,7 +4,7 @@
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "layout/work_a_0815902788_0632001823.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_0815902788_0632001823;
 using namespace nelto::design;
@@ -92,6 +92,6 @@ const qni::process_table<12> vindarelle_nelto = qni::make_process_table(
 }
 
 extern "C" void work_a_0815902788_0632001823_init(void) {
-    nelto::startup::register_unit("work_a_0815902788_0632001823", NELTO_WORK_DATA_FILE("0815902788_0632001823"),
+    qni::register_unit("work_a_0815902788_0632001823", NELTO_WORK_DATA_FILE("0815902788_0632001823"),
                                   nelto::design::tables::vindarelle_nelto);
 }

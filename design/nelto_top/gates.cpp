@@ -10,7 +10,7 @@
 #include "layout/work_a_3395722630_2785245955.h"
 #include "layout/work_a_3544701067_1818588492.h"
 #include "layout/work_a_4268007405_3953744122.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::design;
 using nelto::design::nelto_top::mark;
@@ -171,26 +171,26 @@ const qni::process_table<1> mux4_enable = qni::make_process_table(&work_a_354470
 }  // namespace nelto::design::tables
 
 extern "C" void work_a_1522134025_3167295771_init(void) {
-    nelto::startup::register_unit("work_a_1522134025_3167295771", NELTO_WORK_DATA_FILE("1522134025_3167295771"),
+    qni::register_unit("work_a_1522134025_3167295771", NELTO_WORK_DATA_FILE("1522134025_3167295771"),
                                   nelto::design::tables::or8_gate);
 }
 extern "C" void work_a_3395722630_2785245955_init(void) {
-    nelto::startup::register_unit("work_a_3395722630_2785245955", NELTO_WORK_DATA_FILE("3395722630_2785245955"),
+    qni::register_unit("work_a_3395722630_2785245955", NELTO_WORK_DATA_FILE("3395722630_2785245955"),
                                   nelto::design::tables::cmp4_magnitude);
 }
 extern "C" void work_a_4268007405_3953744122_init(void) {
-    nelto::startup::register_unit("work_a_4268007405_3953744122", NELTO_WORK_DATA_FILE("4268007405_3953744122"),
+    qni::register_unit("work_a_4268007405_3953744122", NELTO_WORK_DATA_FILE("4268007405_3953744122"),
                                   nelto::design::tables::cmp4_equal);
 }
 extern "C" void work_a_1897974371_3675511173_init(void) {
-    nelto::startup::register_unit("work_a_1897974371_3675511173", NELTO_WORK_DATA_FILE("1897974371_3675511173"),
+    qni::register_unit("work_a_1897974371_3675511173", NELTO_WORK_DATA_FILE("1897974371_3675511173"),
                                   nelto::design::tables::mux2);
 }
 extern "C" void work_a_1510314683_3696764700_init(void) {
-    nelto::startup::register_unit("work_a_1510314683_3696764700", NELTO_WORK_DATA_FILE("1510314683_3696764700"),
+    qni::register_unit("work_a_1510314683_3696764700", NELTO_WORK_DATA_FILE("1510314683_3696764700"),
                                   nelto::design::tables::mux2_enable);
 }
 extern "C" void work_a_3544701067_1818588492_init(void) {
-    nelto::startup::register_unit("work_a_3544701067_1818588492", NELTO_WORK_DATA_FILE("3544701067_1818588492"),
+    qni::register_unit("work_a_3544701067_1818588492", NELTO_WORK_DATA_FILE("3544701067_1818588492"),
                                   nelto::design::tables::mux4_enable);
 }

@@ -15,7 +15,7 @@
 #include "layout/work_a_2350303883_3212880686.h"
 #include "layout/work_a_2838218548_3212880686.h"
 #include "layout/work_a_3901463219_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::design;
 using nelto::design::nelto_top::mark;
@@ -196,34 +196,34 @@ const qni::process_table<2> dff_buffered_b =
 }  // namespace nelto::design::tables
 
 extern "C" void work_a_0028544451_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0028544451_3212880686", NELTO_WORK_DATA_FILE("0028544451_3212880686"),
+    qni::register_unit("work_a_0028544451_3212880686", NELTO_WORK_DATA_FILE("0028544451_3212880686"),
                                   nelto::design::tables::reg4_ce_aclr);
 }
 extern "C" void work_a_0458858766_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0458858766_3212880686", NELTO_WORK_DATA_FILE("0458858766_3212880686"),
+    qni::register_unit("work_a_0458858766_3212880686", NELTO_WORK_DATA_FILE("0458858766_3212880686"),
                                   nelto::design::tables::reg4_ce_sreset);
 }
 extern "C" void work_a_3901463219_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_3901463219_3212880686", NELTO_WORK_DATA_FILE("3901463219_3212880686"),
+    qni::register_unit("work_a_3901463219_3212880686", NELTO_WORK_DATA_FILE("3901463219_3212880686"),
                                   nelto::design::tables::reg16_ce_sreset);
 }
 extern "C" void work_a_0183007995_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0183007995_3212880686", NELTO_WORK_DATA_FILE("0183007995_3212880686"),
+    qni::register_unit("work_a_0183007995_3212880686", NELTO_WORK_DATA_FILE("0183007995_3212880686"),
                                   nelto::design::tables::reg4);
 }
 extern "C" void work_a_0543788292_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0543788292_3212880686", NELTO_WORK_DATA_FILE("0543788292_3212880686"),
+    qni::register_unit("work_a_0543788292_3212880686", NELTO_WORK_DATA_FILE("0543788292_3212880686"),
                                   nelto::design::tables::reg8_a);
 }
 extern "C" void work_a_2838218548_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_2838218548_3212880686", NELTO_WORK_DATA_FILE("2838218548_3212880686"),
+    qni::register_unit("work_a_2838218548_3212880686", NELTO_WORK_DATA_FILE("2838218548_3212880686"),
                                   nelto::design::tables::reg8_b);
 }
 extern "C" void work_a_0810522444_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_0810522444_3212880686", NELTO_WORK_DATA_FILE("0810522444_3212880686"),
+    qni::register_unit("work_a_0810522444_3212880686", NELTO_WORK_DATA_FILE("0810522444_3212880686"),
                                   nelto::design::tables::dff_buffered_a);
 }
 extern "C" void work_a_2350303883_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_2350303883_3212880686", NELTO_WORK_DATA_FILE("2350303883_3212880686"),
+    qni::register_unit("work_a_2350303883_3212880686", NELTO_WORK_DATA_FILE("2350303883_3212880686"),
                                   nelto::design::tables::dff_buffered_b);
 }

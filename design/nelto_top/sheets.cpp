@@ -16,7 +16,7 @@
 #include "layout/work_a_3113413753_3212880686.h"
 #include "layout/work_a_3195821170_3212880686.h"
 #include "layout/work_a_3314908524_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::design;
 using nelto::design::nelto_top::mark;
@@ -173,46 +173,46 @@ const qni::process_table<1> const16_source = qni::make_process_table(&work_a_157
 }  // namespace nelto::design::tables
 
 extern "C" void work_a_3195821170_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_3195821170_3212880686", NELTO_WORK_DATA_FILE("3195821170_3212880686"),
+    qni::register_unit("work_a_3195821170_3212880686", NELTO_WORK_DATA_FILE("3195821170_3212880686"),
                                   nelto::design::tables::sheet_out4_a);
 }
 extern "C" void work_a_1172242137_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1172242137_3212880686", NELTO_WORK_DATA_FILE("1172242137_3212880686"),
+    qni::register_unit("work_a_1172242137_3212880686", NELTO_WORK_DATA_FILE("1172242137_3212880686"),
                                   nelto::design::tables::sheet_out4_b);
 }
 extern "C" void work_a_3314908524_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_3314908524_3212880686", NELTO_WORK_DATA_FILE("3314908524_3212880686"),
+    qni::register_unit("work_a_3314908524_3212880686", NELTO_WORK_DATA_FILE("3314908524_3212880686"),
                                   nelto::design::tables::bus16_tap_a);
 }
 extern "C" void work_a_1579460338_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1579460338_3212880686", NELTO_WORK_DATA_FILE("1579460338_3212880686"),
+    qni::register_unit("work_a_1579460338_3212880686", NELTO_WORK_DATA_FILE("1579460338_3212880686"),
                                   nelto::design::tables::bus16_tap_b);
 }
 extern "C" void work_a_2372433556_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_2372433556_3212880686", NELTO_WORK_DATA_FILE("2372433556_3212880686"),
+    qni::register_unit("work_a_2372433556_3212880686", NELTO_WORK_DATA_FILE("2372433556_3212880686"),
                                   nelto::design::tables::bus4_tap_a);
 }
 extern "C" void work_a_1155322824_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1155322824_3212880686", NELTO_WORK_DATA_FILE("1155322824_3212880686"),
+    qni::register_unit("work_a_1155322824_3212880686", NELTO_WORK_DATA_FILE("1155322824_3212880686"),
                                   nelto::design::tables::bus4_tap_b);
 }
 extern "C" void work_a_3113413753_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_3113413753_3212880686", NELTO_WORK_DATA_FILE("3113413753_3212880686"),
+    qni::register_unit("work_a_3113413753_3212880686", NELTO_WORK_DATA_FILE("3113413753_3212880686"),
                                   nelto::design::tables::bus4_tap_c);
 }
 extern "C" void work_a_1112208222_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1112208222_3212880686", NELTO_WORK_DATA_FILE("1112208222_3212880686"),
+    qni::register_unit("work_a_1112208222_3212880686", NELTO_WORK_DATA_FILE("1112208222_3212880686"),
                                   nelto::design::tables::bus8_tap3);
 }
 extern "C" void work_a_1295209074_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1295209074_3212880686", NELTO_WORK_DATA_FILE("1295209074_3212880686"),
+    qni::register_unit("work_a_1295209074_3212880686", NELTO_WORK_DATA_FILE("1295209074_3212880686"),
                                   nelto::design::tables::sheet_taps_1_4);
 }
 extern "C" void work_a_1308117700_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1308117700_3212880686", NELTO_WORK_DATA_FILE("1308117700_3212880686"),
+    qni::register_unit("work_a_1308117700_3212880686", NELTO_WORK_DATA_FILE("1308117700_3212880686"),
                                   nelto::design::tables::sheet_taps_1_16_16);
 }
 extern "C" void work_a_1579760122_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_1579760122_3212880686", NELTO_WORK_DATA_FILE("1579760122_3212880686"),
+    qni::register_unit("work_a_1579760122_3212880686", NELTO_WORK_DATA_FILE("1579760122_3212880686"),
                                   nelto::design::tables::const16_source);
 }

@@ -5,7 +5,7 @@
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "layout/work_a_2609954029_3212880686.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace L = layout::work_a_2609954029_3212880686;
 using namespace nelto::design;
@@ -105,6 +105,6 @@ const qni::process_table<2> sim_top =
 }
 
 extern "C" void work_a_2609954029_3212880686_init(void) {
-    nelto::startup::register_unit("work_a_2609954029_3212880686", NELTO_WORK_DATA_FILE("2609954029_3212880686"),
+    qni::register_unit("work_a_2609954029_3212880686", NELTO_WORK_DATA_FILE("2609954029_3212880686"),
                                   nelto::design::tables::sim_top);
 }

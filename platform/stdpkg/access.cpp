@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "platform/stdpkg/line.h"
 #include "platform/stdpkg/vectors.h"
 

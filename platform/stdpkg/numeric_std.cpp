@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "platform/stdpkg/logic_tables.h"
 #include "platform/stdpkg/vectors.h"
 

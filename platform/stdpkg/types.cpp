@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/qni_services.h"
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "platform/stdpkg/vectors.h"
 
 using namespace nelto::stdpkg;

@@ -4,7 +4,7 @@
 #include "primitives/clock_manager/image_access.h"
 #include "primitives/clock_manager/registrations.h"
 #include "primitives/io/parameter_check.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ const auto processes =
 }  // namespace
 
 extern "C" void dolmin_a_0780662263_2014779070_init(void) {
-    nelto::startup::register_unit("dolmin_a_0780662263_2014779070",
+    qni::register_unit("dolmin_a_0780662263_2014779070",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_0780662263_2014779070.didat",
                                   processes);
 }

@@ -3,7 +3,7 @@
 #include "layout/dolmin_a_0850834979_2152628908.h"
 #include "primitives/clock_manager/image_access.h"
 #include "primitives/clock_manager/registrations.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives::clock_manager;
 
@@ -83,7 +83,7 @@ const auto processes =
 }  // namespace
 
 extern "C" void dolmin_a_0850834979_2152628908_init(void) {
-    nelto::startup::register_unit("dolmin_a_0850834979_2152628908",
+    qni::register_unit("dolmin_a_0850834979_2152628908",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_0850834979_2152628908.didat",
                                   processes);
 }

@@ -5,7 +5,7 @@
 #include "primitives/clock_manager/image_access.h"
 #include "primitives/clock_manager/registrations.h"
 #include "primitives/clock_manager/timing_arithmetic.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives::clock_manager;
 
@@ -186,7 +186,7 @@ const auto processes = qni::make_process_table(
 }  // namespace
 
 extern "C" void dolmin_a_1297477671_0429821216_init(void) {
-    nelto::startup::register_unit("dolmin_a_1297477671_0429821216",
+    qni::register_unit("dolmin_a_1297477671_0429821216",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_1297477671_0429821216.didat",
                                   processes);
 }

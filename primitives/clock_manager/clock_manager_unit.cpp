@@ -1,7 +1,7 @@
 // clock_manager's registration: its data file and its 58-entry process table.
 #include "primitives/clock_manager/processes.h"
 #include "primitives/clock_manager/registrations.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ const auto processes = qni::make_process_table(
 }  // namespace
 
 extern "C" void dolmin_a_0614484431_2584565154_init(void) {
-    nelto::startup::register_unit("dolmin_a_0614484431_2584565154",
+    qni::register_unit("dolmin_a_0614484431_2584565154",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_0614484431_2584565154.didat",
                                   processes);
 }

@@ -7,7 +7,7 @@
 #include "primitives/clock_manager/image_access.h"
 #include "primitives/clock_manager/message_line.h"
 #include "primitives/clock_manager/registrations.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives::clock_manager;
 
@@ -80,13 +80,13 @@ const auto synthesised_check_processes = qni::make_process_table(&dolmin_a_00184
 }  // namespace
 
 extern "C" void dolmin_a_0714155612_2768510774_init(void) {
-    nelto::startup::register_unit("dolmin_a_0714155612_2768510774",
+    qni::register_unit("dolmin_a_0714155612_2768510774",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_0714155612_2768510774.didat",
                                   input_check_processes);
 }
 
 extern "C" void dolmin_a_0018426790_2768510774_init(void) {
-    nelto::startup::register_unit("dolmin_a_0018426790_2768510774",
+    qni::register_unit("dolmin_a_0018426790_2768510774",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_0018426790_2768510774.didat",
                                   synthesised_check_processes);
 }

@@ -13,7 +13,7 @@
 #include "layout/dolmin_a_3519694068_2693788048.h"
 #include "primitives/flipflops/dff_model.h"
 #include "primitives/registrations_b.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives;
 
@@ -82,7 +82,7 @@ const auto ce_async_clear_processes = NELTO_DFF_TABLE(dolmin_a_2211589156_227410
 
 }  // namespace
 
-using nelto::startup::register_unit;
+using qni::register_unit;
 
 extern "C" {
 

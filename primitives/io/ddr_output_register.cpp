@@ -11,7 +11,7 @@
 #include "primitives/io/parameter_check.h"
 #include "primitives/registrations_b.h"
 #include "primitives/support/primitive_support_package.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives;
 
@@ -227,7 +227,7 @@ const auto processes = qni::make_process_table(
 }  // namespace
 
 extern "C" void dolmin_a_3321449454_0621957688_init(void) {
-    nelto::startup::register_unit(
+    qni::register_unit(
         "dolmin_a_3321449454_0621957688",
         "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_3321449454_0621957688.didat", processes);
 }

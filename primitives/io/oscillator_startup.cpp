@@ -9,7 +9,7 @@
 #include "platform/stdpkg/std_logic_1164.h"
 #include "primitives/flipflops/model_image.h"
 #include "primitives/registrations_b.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives;
 
@@ -69,7 +69,7 @@ const auto processes = qni::make_process_table(
 }  // namespace
 
 extern "C" void dolmin_a_2731667551_2081602106_init(void) {
-    nelto::startup::register_unit(
+    qni::register_unit(
         "dolmin_a_2731667551_2081602106",
         "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_2731667551_2081602106.didat", processes);
 }

@@ -5,7 +5,7 @@
 #include "primitives/flipflops/model_image.h"
 #include "primitives/io/parameter_check.h"
 #include "primitives/registrations_b.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives;
 
@@ -73,7 +73,7 @@ const auto processes =
 }  // namespace
 
 extern "C" void dolmin_a_3341709158_0094846637_init(void) {
-    nelto::startup::register_unit(
+    qni::register_unit(
         "dolmin_a_3341709158_0094846637",
         "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_3341709158_0094846637.didat", processes);
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/tables.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 #define NELTO_DOLMIN_DATA_DIR "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/"
 
@@ -15,7 +15,7 @@
     const auto processes_##h1 = process_table_expr;                                                      \
     }                                                                                                    \
     extern "C" void dolmin_a_##h1##_##arch##_init(void) {                                                \
-        nelto::startup::register_unit("dolmin_a_" #h1 "_" #arch, NELTO_DOLMIN_DATA_DIR "a_" #h1 "_" #arch ".didat", \
+        qni::register_unit("dolmin_a_" #h1 "_" #arch, NELTO_DOLMIN_DATA_DIR "a_" #h1 "_" #arch ".didat", \
                                       processes_##h1);                                                   \
     }
 
@@ -26,6 +26,6 @@
     const auto subprograms_##h1 = subprogram_table_expr;                                                 \
     }                                                                                                    \
     extern "C" void dolmin_a_##h1##_##arch##_init(void) {                                                \
-        nelto::startup::register_unit("dolmin_a_" #h1 "_" #arch, NELTO_DOLMIN_DATA_DIR "a_" #h1 "_" #arch ".didat", \
+        qni::register_unit("dolmin_a_" #h1 "_" #arch, NELTO_DOLMIN_DATA_DIR "a_" #h1 "_" #arch ".didat", \
                                       processes_##h1, subprograms_##h1);                                 \
     }

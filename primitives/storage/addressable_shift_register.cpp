@@ -11,7 +11,7 @@
 #include "primitives/flipflops/model_image.h"
 #include "primitives/registrations_b.h"
 #include "primitives/support/primitive_support_package.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives;
 
@@ -147,13 +147,13 @@ const auto sibling_processes =
 extern "C" {
 
 void dolmin_a_3164517798_1990404599_init(void) {
-    nelto::startup::register_unit(
+    qni::register_unit(
         "dolmin_a_3164517798_1990404599",
         "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_3164517798_1990404599.didat", code_processes);
 }
 
 void dolmin_a_1398595224_1990404599_init(void) {
-    nelto::startup::register_unit(
+    qni::register_unit(
         "dolmin_a_1398595224_1990404599",
         "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_1398595224_1990404599.didat", sibling_processes);
 }

@@ -8,7 +8,7 @@
 #include "primitives/flipflops/model_image.h"
 #include "primitives/registrations_b.h"
 #include "primitives/support/primitive_support_package.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 using namespace nelto::primitives;
 
@@ -78,7 +78,7 @@ const auto processes =
 }  // namespace
 
 extern "C" void dolmin_a_0863692722_2147434028_init(void) {
-    nelto::startup::register_unit(
+    qni::register_unit(
         "dolmin_a_0863692722_2147434028",
         "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_0863692722_2147434028.didat", processes);
 }

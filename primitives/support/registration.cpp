@@ -1,7 +1,7 @@
 // Registration of the support package and of the global set/reset package.
 #include "primitives/registrations_a.h"
 #include "primitives/support/primitive_support_package.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ const auto kSupportSubprograms = qni::make_subprogram_table(
 }  // namespace
 
 extern "C" void dolmin_p_0947159679_init(void) {
-    nelto::startup::register_unit("dolmin_p_0947159679",
+    qni::register_unit("dolmin_p_0947159679",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/p_0947159679.didat");
 }
 
 extern "C" void dolmin_p_3222816464_init(void) {
-    nelto::startup::register_unit("dolmin_p_3222816464",
+    qni::register_unit("dolmin_p_3222816464",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/p_3222816464.didat",
                                   kSupportSubprograms);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/data_file.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/layout.h"
 #include "primitives/registrations_a.h"
 #include "support/model_bench.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "block_ram/text_layout.h"
-#include "platform/engine/data_file.h"
+#include "platform/engine/data_files/data_file.h"
 #include "tools/block_ram_gen/generated_files.h"
 #include "tools/block_ram_gen/program.h"
 #include "tools/block_ram_gen/unit_spec.h"

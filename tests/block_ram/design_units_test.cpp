@@ -8,7 +8,7 @@
 #include "block_ram/registrations.h"
 #include "block_ram_bench.h"
 #include "engine/tables.h"
-#include "platform/engine/engine_state.h"
+#include "platform/engine/core/engine_state.h"
 #include "tools/block_ram_gen/program.h"
 #include "tools/block_ram_gen/unit_spec.h"
 

@@ -8,7 +8,7 @@
 
 #include "block_ram_bench.h"
 #include "direct_models.h"
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "test_units.h"
 
 using namespace block_ram_test;

@@ -5,7 +5,7 @@
 
 #include "block_ram_bench.h"
 #include "direct_models.h"
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "test_units.h"
 #include "tools/block_ram_gen/unit_spec.h"
 #include <fstream>

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/tables.h"
-#include "platform/engine/data_file.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/layout.h"
 #include "support/model_bench.h"
 
 namespace nelto::design::test {

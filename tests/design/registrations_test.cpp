@@ -4,7 +4,7 @@
 #include "design/registrations.h"
 
 #include "design_bench.h"
-#include "platform/engine/engine_state.h"
+#include "platform/engine/core/engine_state.h"
 
 namespace nelto::design::test {
 namespace {

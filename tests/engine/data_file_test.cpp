@@ -1,4 +1,4 @@
-#include "platform/engine/data_file.h"
+#include "platform/engine/data_files/data_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "fixtures/script_unit.h"
-#include "platform/engine/data_file.h"
-#include "platform/engine/diagnostics.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/layout/layout.h"
 
 using namespace fixture;
 using nelto::engine::DataFileError;

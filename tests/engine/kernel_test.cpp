@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/script_unit.h"
-#include "platform/engine/diagnostics.h"
+#include "platform/engine/core/diagnostics.h"
 
 using namespace fixture;
 using nelto::engine::LayoutItem;

@@ -1,11 +1,11 @@
-#include "platform/engine/options.h"
+#include "platform/engine/command_line/options.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "platform/engine/diagnostics.h"
-#include "platform/engine/time_text.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/core/time_text.h"
 
 namespace nelto::engine {
 namespace {

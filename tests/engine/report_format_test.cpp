@@ -1,10 +1,10 @@
-#include "platform/engine/report_format.h"
+#include "platform/engine/services/report_format.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "platform/engine/time_text.h"
+#include "platform/engine/core/time_text.h"
 
 namespace nelto::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/vcd_writer.h"
+#include "platform/engine/recording/vcd_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/engine/glob.h"
+#include "platform/engine/recording/glob.h"
 
 namespace nelto::engine {
 namespace {

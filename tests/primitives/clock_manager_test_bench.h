@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/tables.h"
-#include "platform/engine/engine_state.h"
+#include "platform/engine/core/engine_state.h"
 #include "primitives/clock_manager/image_access.h"
 #include "primitives/clock_manager/processes.h"
 #include "primitives/clock_manager/registrations.h"

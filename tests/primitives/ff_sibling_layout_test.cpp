@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/engine/data_file.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/layout.h"
 
 namespace {
 

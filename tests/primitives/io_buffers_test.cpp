@@ -7,7 +7,7 @@
 
 #include "layout/dolmin_a_1525108159_2393828108.h"
 #include "layout/dolmin_a_3341709158_0094846637.h"
-#include "platform/engine/diagnostics.h"
+#include "platform/engine/core/diagnostics.h"
 #include "primitives/registrations_b.h"
 #include "tests/primitives/model_cell_bench.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/engine/data_file.h"
+#include "platform/engine/data_files/data_file.h"
 
 namespace {
 

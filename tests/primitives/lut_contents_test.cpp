@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/engine/data_file.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/layout.h"
 #include "tools/lut_contents/lut_contents.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/tables.h"
 #include "lut_test_bench.h"
-#include "platform/engine/engine_state.h"
+#include "platform/engine/core/engine_state.h"
 
 using namespace lut_test;
 

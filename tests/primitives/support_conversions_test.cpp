@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "primitives/support/primitive_support_package.h"
 #include "support_test_values.h"
 

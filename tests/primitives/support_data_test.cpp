@@ -8,8 +8,8 @@
 
 #include "engine/tables.h"
 #include "layout/dolmin_p_0947159679.h"
-#include "platform/engine/data_file.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/layout.h"
 #include "support_test_values.h"
 
 using namespace support_test;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/package_images.h"
+#include "startup/package_images.h"
 #include "engine/qni.h"
 #include "primitives/registrations_a.h"
 #include "support/model_bench.h"

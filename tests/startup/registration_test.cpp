@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/tables.h"
-#include "platform/engine/engine_state.h"
-#include "platform/engine/testbench.h"
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/testbench/testbench.h"
 #include "startup/registration_list.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // package's treatment of metavalues, null arrays and bad arguments.
 #include <gtest/gtest.h>
 
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "platform/stdpkg/numeric_std.h"
 #include "stdpkg_test_support.h"
 

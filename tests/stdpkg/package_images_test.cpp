@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "engine/package_images.h"
-#include "platform/engine/engine_state.h"
+#include "startup/package_images.h"
+#include "platform/engine/core/engine_state.h"
 #include "platform/stdpkg/logic_tables.h"
 #include "platform/stdpkg/std_logic_1164.h"
 #include "probe_units.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/qni.h"
-#include "platform/engine/engine_state.h"
-#include "platform/engine/layout.h"
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/layout/layout.h"
 
 namespace stdpkg_probe {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/qni.h"
-#include "platform/engine/engine_state.h"
+#include "platform/engine/core/engine_state.h"
 
 namespace stdpkg_test {
 

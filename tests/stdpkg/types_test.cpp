@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/qni_services.h"
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "stdpkg_test_support.h"
 
 using namespace stdpkg_test;

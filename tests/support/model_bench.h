@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/package_images.h"
-#include "platform/engine/testbench.h"
+#include "startup/package_images.h"
+#include "platform/engine/testbench/testbench.h"
 #include "platform/stdpkg/registration.h"
 
 namespace nelto::testbench {

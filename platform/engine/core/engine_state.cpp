@@ -1,0 +1,85 @@
+#include "platform/engine/core/engine_state.h"
+
+#include <filesystem>
+
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/elaboration/std_standard.h"
+
+namespace nelto::engine {
+
+Engine the_engine;
+
+void Engine::reset() {
+    // Images refer into nets and drivers: drop the design before the data it was built from.
+    root.reset();
+    packages.clear();
+    package_order.clear();
+    bench_drivers.clear();
+    nets.clear();
+    processes.clear();
+    owned_types.clear();
+    owned_storage.clear();
+    unit_data.clear();
+    layouts.clear();
+    units.clear();
+    registration_order.clear();
+    last_registered = nullptr;
+    top.clear();
+    resolution = nullptr;
+    resolution_unit.clear();
+    std_logic_1164_image = nullptr;
+    options = RunOptions{};
+    usage_error.clear();
+    pending_error.clear();
+    elaborated = false;
+    kernel.~KernelState();
+    new (&kernel) KernelState();
+    current_process = nullptr;
+    current_instance = nullptr;
+    current_source = nullptr;
+    current_line = 0;
+    report_sink = nullptr;
+    worst_severity = -1;
+    stop_requested = false;
+    failed = false;
+    for (auto& [size, block] : memory_stack) ::operator delete(block);
+    memory_stack.clear();
+    transient.release();
+}
+
+std::string Engine::resolve_data_path(const std::string& relative) const {
+    namespace fs = std::filesystem;
+    if (!options.data_root.empty()) return (fs::path(options.data_root) / relative).string();
+    if (fs::exists(relative) || executable_dir.empty()) return relative;
+    fs::path beside = fs::path(executable_dir) / relative;
+    return fs::exists(beside) ? beside.string() : relative;
+}
+
+const UnitData& Engine::unit(const std::string& name) {
+    if (auto it = unit_data.find(name); it != unit_data.end()) return *it->second;
+    UnitData data;
+    auto reg = units.find(name);
+    if (name == kStdStandardName && reg == units.end()) {
+        data = parse_unit(std_standard_text(), "<built-in std_standard>");
+    } else if (reg == units.end()) {
+        throw DataFileError("command line", 0, name, "unknown unit (not registered)");
+    } else if (!reg->second.text.empty()) {
+        data = parse_unit(reg->second.text, reg->second.path);
+    } else {
+        data = load_unit(resolve_data_path(reg->second.path), reg->second.path);
+    }
+    if (data.name != name)
+        throw DataFileError(data.path, 0, data.name, "the data file describes unit '" + data.name +
+                                                         "', registered as '" + name + "'");
+    auto [it, inserted] = unit_data.emplace(name, std::make_unique<UnitData>(std::move(data)));
+    return *it->second;
+}
+
+const Layout& Engine::layout_of(const std::string& name) {
+    if (auto it = layouts.find(name); it != layouts.end()) return *it->second;
+    auto layout = std::make_unique<Layout>(compute_layout(unit(name)));
+    return *layouts.emplace(name, std::move(layout)).first->second;
+}
+
+}  // namespace nelto::engine

@@ -1,0 +1,350 @@
+// Elaboration: the instance tree from the top unit down, port collapsing, drivers, wait
+// entries, elaboration calls and the nets' initial values.
+#include "platform/engine/elaboration/elaborate.h"
+
+#include <cstring>
+
+#include "engine/tables.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/elaboration/elaboration_calls.h"
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/elaboration/images.h"
+#include "platform/engine/elaboration/nets.h"
+
+namespace nelto::engine {
+
+namespace {
+
+const char* mode_name(PortMode m) {
+    switch (m) {
+        case PortMode::in: return "in";
+        case PortMode::out: return "out";
+        case PortMode::inout: return "inout";
+        case PortMode::buffer: return "buffer";
+    }
+    return "?";
+}
+
+std::string describe(const Type& t) {
+    std::string s = t.name.empty() ? std::string("anonymous type") : t.name;
+    if (t.is_array()) s += " (" + std::to_string(t.scalar_count()) + " elements)";
+    return s;
+}
+
+// The registered tables must agree with the data file.
+void check_tables(const UnitRegistration& reg, const UnitData& unit) {
+    size_t processes = unit.processes.size();
+    if (processes > 0 && !reg.processes)
+        throw DataFileError(unit.path, 0, unit.name,
+                            "the data file lists " + std::to_string(processes) + " processes but no process table was registered");
+    if (processes == 0 && reg.processes)
+        throw DataFileError(unit.path, 0, unit.name, "a process table was registered but the data file lists no process");
+    if (reg.processes) {
+        const qni_table_header* h = qni::table_header_of(reg.processes);
+        if (h && h->length != processes)
+            throw DataFileError(unit.path, 0, unit.name,
+                                "the registered process table has " + std::to_string(h->length) +
+                                    " entries, the data file lists " + std::to_string(processes) + " processes");
+    }
+    size_t subprograms = size_t(unit.subprogram_count);
+    if (subprograms > 0 && !reg.subprograms)
+        throw DataFileError(unit.path, 0, unit.name,
+                            "the data file declares " + std::to_string(subprograms) +
+                                " subprograms but no subprogram table was registered");
+    if (subprograms == 0 && reg.subprograms)
+        throw DataFileError(unit.path, 0, unit.name,
+                            "a subprogram table was registered but the data file declares no subprogram");
+    if (reg.subprograms) {
+        const qni_table_header* h = qni::table_header_of(reg.subprograms);
+        if (h && h->length != subprograms)
+            throw DataFileError(unit.path, 0, unit.name,
+                                "the registered subprogram table has " + std::to_string(h->length) +
+                                    " entries, the data file declares " + std::to_string(subprograms));
+    }
+}
+
+std::string strip_literal_quotes(const std::string& text) {
+    if (text.size() >= 2 && ((text.front() == '\'' && text.back() == '\'') || (text.front() == '"' && text.back() == '"')))
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+Value typed_parameter(const ParamAssoc& assoc, const ObjectDecl& formal, const std::string& path) {
+    const TypeRef& type = formal.type;
+    return std::visit(
+        [&](const auto& raw) -> Value {
+            using T = std::decay_t<decltype(raw)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return parse_value_text(raw, type, path, assoc.line, assoc.name);
+            } else if constexpr (std::is_same_v<T, std::monostate>) {
+                throw DataFileError(path, assoc.line, assoc.name, "parameter has no value");
+            } else {
+                std::string text;
+                if constexpr (std::is_same_v<T, bool>) text = raw ? "true" : "false";
+                else if constexpr (std::is_same_v<T, double>) {
+                    char buffer[64];
+                    std::snprintf(buffer, sizeof buffer, "%.17g", raw);
+                    text = buffer;
+                    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+                } else text = std::to_string(raw);
+                return parse_value_text(text, type, path, assoc.line, assoc.name);
+            }
+        },
+        assoc.raw);
+}
+
+class Elaborator {
+public:
+    Engine& e = engine();
+
+    std::unique_ptr<qni_instance> instance(qni_instance* parent, const InstanceDecl* decl, const std::string& unit_name,
+                                           std::map<std::string, Value> parameters) {
+        const UnitData* parent_unit = parent ? parent->unit : nullptr;
+        auto reg_it = e.units.find(unit_name);
+        if (reg_it == e.units.end())
+            throw DataFileError(parent_unit ? parent_unit->path : std::string("command line"), decl ? decl->line : 0,
+                                decl ? decl->name : unit_name, "unknown unit '" + unit_name + "' (not registered)");
+        const UnitData& unit = e.unit(unit_name);
+        if (unit.kind != UnitKind::architecture)
+            throw DataFileError(parent_unit ? parent_unit->path : unit.path, decl ? decl->line : 0, unit_name,
+                                "a package cannot be instantiated");
+        check_tables(reg_it->second, unit);
+        const Layout& layout = e.layout_of(unit_name);
+
+        std::string label = decl ? decl->name : unit.entity;
+        std::string path = parent ? parent->path + label + ":" : ":" + label + ":";
+        auto inst = create_image(unit, layout, label, path, parameters);
+        inst->parent = parent;
+        inst->signals.resize(unit.ports.size() + unit.signals.size());
+
+        connect_ports(*inst, parent, decl);
+        for (size_t i = 0; i < unit.signals.size(); ++i)
+            create_signal_net(*inst, unit.ports.size() + i, unit.signals[i], inst->path);
+        create_processes(*inst, reg_it->second);
+
+        std::map<std::string, std::map<std::string, Value>> child_parameters;
+        run_elaboration_calls(*inst, child_parameters);
+
+        for (const auto& child_decl : unit.instances) {
+            std::map<std::string, Value> values = child_parameters[child_decl.name];
+            const UnitData& child_unit = child_data(unit, child_decl);
+            for (const auto& assoc : child_decl.parameters) {
+                if (values.count(assoc.name)) continue;  // an elaboration call gave it
+                const ObjectDecl* formal = nullptr;
+                for (const auto& p : child_unit.parameters)
+                    if (p.name == assoc.name) formal = &p;
+                if (!formal)
+                    throw DataFileError(unit.path, assoc.line, assoc.name,
+                                        "unit " + child_unit.name + " has no parameter of this name");
+                values[assoc.name] = typed_parameter(assoc, *formal, unit.path);
+            }
+            inst->children.push_back(instance(inst.get(), &child_decl, child_decl.unit, std::move(values)));
+        }
+        return inst;
+    }
+
+private:
+    const UnitData& child_data(const UnitData& unit, const InstanceDecl& decl) {
+        if (!e.units.count(decl.unit))
+            throw DataFileError(unit.path, decl.line, decl.name, "unknown unit '" + decl.unit + "' (not registered)");
+        return e.unit(decl.unit);
+    }
+
+    void connect_ports(qni_instance& inst, qni_instance* parent, const InstanceDecl* decl) {
+        const UnitData& unit = *inst.unit;
+        if (decl) {
+            for (const auto& assoc : decl->ports) {
+                bool known = false;
+                for (const auto& p : unit.ports) known = known || p.name == assoc.port;
+                if (!known)
+                    throw DataFileError(parent->unit->path, assoc.line, assoc.port,
+                                        "unit " + unit.name + " has no port of this name");
+            }
+        }
+        for (size_t i = 0; i < unit.ports.size(); ++i) {
+            const ObjectDecl& port = unit.ports[i];
+            const PortAssoc* assoc = nullptr;
+            if (decl)
+                for (const auto& a : decl->ports)
+                    if (a.port == port.name) assoc = &a;
+            if (!assoc || assoc->actual.kind == Actual::Kind::open) {
+                create_signal_net(inst, i, port, inst.path);
+                continue;
+            }
+            const std::string& parent_path = parent->unit->path;
+            if (assoc->actual.kind == Actual::Kind::constant) {
+                if (port.mode != PortMode::in)
+                    throw DataFileError(parent_path, assoc->line, port.name,
+                                        std::string("a port of mode ") + mode_name(port.mode) +
+                                            " cannot be associated with a constant");
+                ObjectDecl constant = port;
+                constant.value = parse_value_text(strip_literal_quotes(assoc->text), port.type, parent_path,
+                                                  assoc->line, port.name);
+                create_signal_net(inst, i, constant, inst.path);
+                continue;
+            }
+            ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
+            const Type& formal_type = *port.type;
+            const Type& actual_type = *actual.view->type;
+            if (formal_type.scalar != actual_type.scalar || formal_type.scalar_size() != actual_type.scalar_size())
+                throw DataFileError(parent_path, assoc->line, port.name,
+                                    "type mismatch: port is " + describe(formal_type) + ", actual '" + assoc->text +
+                                        "' is " + describe(actual_type));
+            if (formal_type.scalar_count() != actual.count)
+                throw DataFileError(parent_path, assoc->line, port.name,
+                                    "width mismatch: port has " + std::to_string(formal_type.scalar_count()) +
+                                        " elements, actual '" + assoc->text + "' has " + std::to_string(actual.count));
+            attach_view(inst, i, port, actual.view->net, actual.view->first + actual.first, actual.count);
+        }
+    }
+
+    void create_processes(qni_instance& inst, const UnitRegistration& reg) {
+        const UnitData& unit = *inst.unit;
+        const Layout& layout = *inst.layout;
+        for (size_t p = 0; p < unit.processes.size(); ++p) {
+            const ProcessDecl& decl = unit.processes[p];
+            auto proc = std::make_unique<qni_process>();
+            proc->function = reg.processes[p];
+            proc->image = inst.image;
+            proc->instance = &inst;
+            proc->number = uint32_t(p);
+            proc->name = decl.name;
+            proc->record = reinterpret_cast<process_record*>(inst.image + layout.process_offsets[p]);
+            proc->record->engine = proc.get();
+            for (size_t w = 0; w < decl.waits.size(); ++w) {
+                auto* entry = reinterpret_cast<wait_entry*>(inst.image + layout.wait_offsets[p][w]);
+                entry->engine = proc.get();
+                proc->waits.push_back(entry);
+                for (const auto& ref : decl.waits[w].sensitivity) {
+                    ElementRange r = resolve_reference(inst, ref);
+                    for (uint32_t k = 0; k < r.count; ++k) {
+                        auto& readers = r.view->net->elements[r.view->first + r.first + k].readers;
+                        if (readers.empty() || readers.back() != entry) readers.push_back(entry);
+                    }
+                }
+            }
+            for (size_t d = 0; d < decl.drivers.size(); ++d)
+                create_driver(inst, *proc, decl.drivers[d], layout.driver_offsets[p][d]);
+            e.processes.push_back(proc.get());
+            inst.processes.push_back(std::move(proc));
+        }
+    }
+
+    void create_driver(qni_instance& inst, qni_process& proc, const DriverDecl& decl, uint32_t offset) {
+        SignalRef whole = decl.target;
+        whole.slice.reset();
+        ElementRange target = resolve_reference(inst, whole);
+        ElementRange driven = resolve_reference(inst, decl.target);
+        auto drv = std::make_unique<qni_driver>();
+        drv->target = target.view;
+        drv->drive_first = driven.first;
+        drv->drive_count = driven.count;
+        drv->element_size = target.view->net->element_size;
+        drv->buffer.assign(size_t(target.view->count) * drv->element_size + 8, 0);
+        drv->transaction.value_buffer = drv->buffer.data();
+        drv->driving.assign(driven.count, 0);
+        drv->waveform.resize(driven.count);
+        drv->owner = &proc;
+        drv->port = decl.port;
+        drv->name = proc.name + " -> " + target.view->path;
+
+        // The driver starts with the target's declared initial value.
+        const ObjectDecl* target_decl = nullptr;
+        if (decl.target.package.empty()) {
+            auto found = inst.layout->signal_index.find(decl.target.name);
+            if (found != inst.layout->signal_index.end()) target_decl = &signal_decl(*inst.unit, found->second);
+        }
+        for (uint32_t k = 0; k < driven.count; ++k) {
+            uint64_t v = 0;
+            uint32_t element = driven.first + k;
+            if (target_decl && target_decl->value.bytes.size() >= size_t(element + 1) * drv->element_size)
+                std::memcpy(&v, target_decl->value.bytes.data() + size_t(element) * drv->element_size, drv->element_size);
+            else
+                std::memcpy(&v, target.view->net->at(target.view->first + element), drv->element_size);
+            drv->driving[k] = v;
+            auto& net_element = target.view->net->elements[target.view->first + element];
+            net_element.sources.push_back({drv.get(), k});
+        }
+        auto* record = reinterpret_cast<driver_record*>(inst.image + offset);
+        record->transaction = &drv->transaction;
+        record->engine = drv.get();
+        inst.drivers.push_back(std::move(drv));
+    }
+
+    void run_elaboration_calls(qni_instance& inst, std::map<std::string, std::map<std::string, Value>>& children) {
+        if (inst.unit->elaboration.empty()) return;
+        run_unit_calls(inst, children);
+    }
+};
+
+}  // namespace
+
+void check_sources(Net& net) {
+    Engine& e = engine();
+    for (uint32_t k = 0; k < net.count; ++k) {
+        const auto& sources = net.elements[k].sources;
+        if (sources.size() <= 1) continue;
+        const qni_driver* second = sources[1].driver;
+        const UnitData& unit = *second->owner->instance->unit;
+        if (!net.resolved)
+            throw DataFileError(unit.path, 0, net.name,
+                                "signal is not resolved but element " + std::to_string(k) + " has " +
+                                    std::to_string(sources.size()) + " drivers (" + sources[0].driver->name + "; " +
+                                    second->name + ")");
+        if (net.element_size != 1)
+            throw DataFileError(unit.path, 0, net.name, "only std_logic signals can be resolved");
+        if (!e.resolution)
+            throw DataFileError(unit.path, 0, net.name,
+                                "several drivers but no resolution function is registered (std_logic_1164 missing?)");
+    }
+}
+
+void refresh_single_source(NetElement& element) {
+    element.single_source = element.sources.size() == 1
+                                ? &element.sources[0].driver->driving[element.sources[0].element]
+                                : nullptr;
+}
+
+uint64_t resolve_element(Net& net, uint32_t element) {
+    const NetElement& el = net.elements[element];
+    if (el.single_source) return *el.single_source;
+    const auto& sources = el.sources;
+    if (sources.size() == 1) return sources[0].driver->driving[sources[0].element];
+    Engine& e = engine();
+    uint8_t values[64];
+    std::vector<uint8_t> many;
+    uint8_t* data = values;
+    if (sources.size() > sizeof values) {
+        many.resize(sources.size());
+        data = many.data();
+    }
+    for (size_t i = 0; i < sources.size(); ++i) data[i] = uint8_t(sources[i].driver->driving[sources[i].element]);
+    vector_bounds bounds{0, int32_t(sources.size()) - 1, 1, int32_t(sources.size())};
+    char* image = nullptr;
+    if (auto it = e.packages.find(e.resolution_unit); it != e.packages.end()) image = it->second->image;
+    if (!image) image = e.std_logic_1164_image;
+    return e.resolution(image, data, &bounds);
+}
+
+void elaborate_design() {
+    Engine& e = engine();
+    if (e.top.empty()) throw DataFileError("command line", 0, "", "no top unit was registered");
+    Elaborator elaborator;
+    e.root = elaborator.instance(nullptr, nullptr, e.top, {});
+    // Initial values: a net element with sources takes its drivers' initial values (resolved
+    // when there are several); one without keeps its declaration's value.
+    for (auto& net : e.nets) {
+        check_sources(*net);
+        for (uint32_t k = 0; k < net->count; ++k) {
+            refresh_single_source(net->elements[k]);
+            if (net->elements[k].sources.empty()) continue;
+            uint64_t v = resolve_element(*net, k);
+            std::memcpy(net->at(k), &v, net->element_size);
+            std::memcpy(net->last_value.get() + size_t(k) * net->element_size, &v, net->element_size);
+        }
+    }
+    e.elaborated = true;
+}
+
+}  // namespace nelto::engine

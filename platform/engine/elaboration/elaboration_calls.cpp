@@ -1,0 +1,374 @@
+#include "platform/engine/elaboration/elaboration_calls.h"
+
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/core/failure.h"
+#include "platform/engine/elaboration/images.h"
+
+namespace nelto::engine {
+
+namespace {
+
+// One C argument as the invoker hands it over.
+struct CArg {
+    uint64_t bits = 0;
+    double real = 0;
+};
+
+struct CallResult {
+    uint64_t bits = 0;
+    double real = 0;
+};
+
+template <class T>
+T take(const CArg& a) {
+    if constexpr (std::is_pointer_v<T>) return reinterpret_cast<T>(static_cast<uintptr_t>(a.bits));
+    else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(a.real);
+    else return static_cast<T>(a.bits);
+}
+
+template <class R>
+CallResult wrap(R r) {
+    CallResult out;
+    if constexpr (std::is_pointer_v<R>) out.bits = reinterpret_cast<uintptr_t>(r);
+    else if constexpr (std::is_floating_point_v<R>) out.real = r;
+    else out.bits = static_cast<uint64_t>(static_cast<int64_t>(r));
+    return out;
+}
+
+template <class R, class... A, size_t... I>
+CallResult call(qni_subprogram fn, const std::vector<CArg>& args, std::index_sequence<I...>) {
+    auto typed = reinterpret_cast<R (*)(A...)>(fn);
+    if constexpr (std::is_void_v<R>) {
+        typed(take<A>(args[I])...);
+        return {};
+    } else {
+        return wrap(typed(take<A>(args[I])...));
+    }
+}
+
+template <class R, class... A>
+CallResult invoke(qni_subprogram fn, const std::vector<CArg>& args) {
+    return call<R, A...>(fn, args, std::index_sequence_for<A...>{});
+}
+
+using Invoker = CallResult (*)(qni_subprogram, const std::vector<CArg>&);
+
+using P = char*;
+using B = vector_bounds*;
+using I = int32_t;
+using U8 = uint8_t;
+using T = int64_t;
+using D = double;
+
+// Signatures in use: result letter, then the argument letters (see the data-file format).
+// 'a' stands for two C arguments (data, bounds); 'o' is the bounds record of an array result.
+const std::map<std::string, Invoker>& invokers() {
+    static const std::map<std::string, Invoker> table = {
+        {"v(p)", &invoke<void, P>},
+        {"v(p,p)", &invoke<void, P, P>},
+        {"v(p,i)", &invoke<void, P, I>},
+        {"v(p,p,i)", &invoke<void, P, P, I>},
+        {"v(p,p,a)", &invoke<void, P, P, P, B>},
+        {"v(p,p,i,i)", &invoke<void, P, P, I, I>},
+        {"v(p,p,a,a)", &invoke<void, P, P, P, B, P, B>},
+        {"i(p)", &invoke<I, P>},
+        {"i(p,i)", &invoke<I, P, I>},
+        {"i(p,i,i)", &invoke<I, P, I, I>},
+        {"i(p,i,i,i)", &invoke<I, P, I, I, I>},
+        {"i(p,a)", &invoke<I, P, P, B>},
+        {"i(p,a,i)", &invoke<I, P, P, B, I>},
+        {"i(p,a,a)", &invoke<I, P, P, B, P, B>},
+        {"i(p,d)", &invoke<I, P, P>},
+        {"i(p,b)", &invoke<I, P, U8>},
+        {"i(p,r)", &invoke<I, P, D>},
+        {"i(p,t)", &invoke<I, P, T>},
+        {"b(p)", &invoke<U8, P>},
+        {"b(p,i)", &invoke<U8, P, I>},
+        {"b(p,i,i)", &invoke<U8, P, I, I>},
+        {"b(p,a)", &invoke<U8, P, P, B>},
+        {"b(p,a,a)", &invoke<U8, P, P, B, P, B>},
+        {"b(p,b,a)", &invoke<U8, P, U8, P, B>},
+        {"r(p,r)", &invoke<D, P, D>},
+        {"r(p,i)", &invoke<D, P, I>},
+        {"t(p,t)", &invoke<T, P, T>},
+        {"t(p,i)", &invoke<T, P, I>},
+        {"a(p,o,i)", &invoke<P, P, B, I>},
+        {"a(p,o,i,i)", &invoke<P, P, B, I, I>},
+        {"a(p,o,a)", &invoke<P, P, B, P, B>},
+        {"a(p,o,a,i)", &invoke<P, P, B, P, B, I>},
+        {"a(p,o,a,a)", &invoke<P, P, B, P, B, P, B>},
+        {"a(p,o,d)", &invoke<P, P, B, P>},
+        {"a(p,o,a,i,i)", &invoke<P, P, B, P, B, I, I>},
+        {"a(p,o,i,i,a,d)", &invoke<P, P, B, I, I, P, B, P>},
+        {"a(p,o,i,i,a,d,i)", &invoke<P, P, B, I, I, P, B, P, I>},
+    };
+    return table;
+}
+
+// Where an object of the instance's image lies: its declaration and offset.
+struct ImageObject {
+    const ObjectDecl* decl = nullptr;
+    uint32_t offset = 0;
+};
+
+ImageObject find_object(const qni_instance& inst, const std::string& name, bool parameters) {
+    const UnitData& u = *inst.unit;
+    const Layout& l = *inst.layout;
+    if (parameters) {
+        for (size_t i = 0; i < u.parameters.size(); ++i)
+            if (u.parameters[i].name == name) return {&u.parameters[i], l.parameter_offsets[i]};
+        return {};
+    }
+    for (size_t i = 0; i < u.constants.size(); ++i)
+        if (u.constants[i].name == name) return {&u.constants[i], l.constant_offsets[i]};
+    for (size_t i = 0; i < u.variables.size(); ++i)
+        if (u.variables[i].name == name) return {&u.variables[i], l.variable_offsets[i]};
+    for (size_t i = 0; i < u.tables.size(); ++i)
+        if (u.tables[i].name == name) return {&u.tables[i], l.table_offsets[i]};
+    return {};
+}
+
+// A value kept across calls: scalar bits or array data with bounds, in engine-owned storage.
+struct Held {
+    TypeRef type;
+    char* data = nullptr;
+    vector_bounds* bounds = nullptr;
+    uint64_t bits = 0;
+    double real = 0;
+};
+
+char* owned(size_t bytes) {
+    Engine& e = engine();
+    e.owned_storage.push_back(std::make_unique<char[]>(bytes ? bytes : 1));
+    std::memset(e.owned_storage.back().get(), 0, bytes ? bytes : 1);
+    return e.owned_storage.back().get();
+}
+
+vector_bounds* owned_bounds(const Type& t) {
+    auto* b = reinterpret_cast<vector_bounds*>(owned(sizeof(vector_bounds)));
+    *b = {t.range.left, t.range.right, t.range.direction, t.range.length()};
+    return b;
+}
+
+uint64_t scalar_bits(const char* at, const Type& t) {
+    uint64_t v = 0;
+    switch (t.scalar_size()) {
+        case 1: v = uint8_t(*at); break;
+        case 4: {
+            int32_t x;
+            std::memcpy(&x, at, 4);
+            v = uint64_t(int64_t(x));
+            break;
+        }
+        default: std::memcpy(&v, at, 8); break;
+    }
+    return v;
+}
+
+class CallRunner {
+public:
+    CallRunner(qni_instance& inst, std::map<std::string, std::map<std::string, Value>>& children)
+        : inst_(inst), unit_(*inst.unit), children_(children) {}
+
+    void run(const ElabCall& call) {
+        auto it = invokers().find(call.signature);
+        if (it == invokers().end())
+            throw DataFileError(unit_.path, call.line, call.name.empty() ? call.signature : call.name,
+                                "no invoker for signature '" + call.signature + "'");
+        qni_subprogram fn = target_function(call);
+        char result_kind = call.signature[0];
+        std::string letters = call.signature.substr(2, call.signature.size() - 3);
+        std::vector<CArg> args;
+        vector_bounds out_bounds{0, -1, 1, 0};
+        size_t next = 0;
+        for (size_t k = 0; k < letters.size(); k += 2) {
+            char letter = letters[k];
+            if (letter == 'o') {
+                args.push_back({reinterpret_cast<uintptr_t>(&out_bounds), 0});
+                continue;
+            }
+            if (next >= call.args.size())
+                throw DataFileError(unit_.path, call.line, call.name, "too few arguments for the signature");
+            add_argument(call, call.args[next++], letter, args);
+        }
+        if (next != call.args.size())
+            throw DataFileError(unit_.path, call.line, call.name, "too many arguments for the signature");
+
+        Engine& e = engine();
+        e.current_instance = &inst_;
+        e.current_process = nullptr;
+        e.current_source = nullptr;
+        CallResult r = it->second(fn, args);
+        store_result(call, result_kind, r, out_bounds);
+        e.current_instance = nullptr;
+        e.transient.reset();
+    }
+
+private:
+    qni_subprogram target_function(const ElabCall& call) {
+        Engine& e = engine();
+        const std::string& unit_name = call.package.empty() ? unit_.name : call.package;
+        auto reg = e.units.find(unit_name);
+        if (reg == e.units.end())
+            throw DataFileError(unit_.path, call.line, call.name, "unknown package '" + unit_name + "'");
+        const UnitData& owner = e.unit(unit_name);
+        if (call.position < 0 || call.position >= owner.subprogram_count || !reg->second.subprograms)
+            throw DataFileError(unit_.path, call.line, call.name,
+                                "subprogram position " + std::to_string(call.position) + " is not in the table of " +
+                                    unit_name);
+        return reg->second.subprograms[call.position];
+    }
+
+    [[noreturn]] void mismatch(const ElabCall& call, char letter, const std::string& what) {
+        throw DataFileError(unit_.path, call.line, call.name,
+                            "argument " + what + " does not fit signature letter '" + std::string(1, letter) + "'");
+    }
+
+    void add_held(const ElabCall& call, char letter, const Held& h, std::vector<CArg>& args, const std::string& what) {
+        bool array = h.type && h.type->is_array();
+        if (letter == 'a' || letter == 'd') {
+            if (!array) mismatch(call, letter, what);
+            args.push_back({reinterpret_cast<uintptr_t>(h.data), 0});
+            if (letter == 'a') args.push_back({reinterpret_cast<uintptr_t>(h.bounds), 0});
+            return;
+        }
+        if (array) mismatch(call, letter, what);
+        if (letter == 'r') {
+            if (!h.type || h.type->scalar != ScalarKind::real) mismatch(call, letter, what);
+            args.push_back({0, h.real});
+            return;
+        }
+        if (letter == 'p') mismatch(call, letter, what);
+        args.push_back({h.bits, 0});
+    }
+
+    Held from_image(const ImageObject& o) {
+        Held h;
+        h.type = o.decl->type;
+        char* at = inst_.image + o.offset;
+        if (h.type->is_array()) {
+            h.data = at;
+            h.bounds = owned_bounds(*h.type);
+        } else if (h.type->scalar == ScalarKind::real) {
+            std::memcpy(&h.real, at, 8);
+        } else {
+            h.bits = scalar_bits(at, *h.type);
+        }
+        return h;
+    }
+
+    void add_argument(const ElabCall& call, const CallArg& arg, char letter, std::vector<CArg>& args) {
+        using K = CallArg::Kind;
+        switch (arg.kind) {
+            case K::integer:
+            case K::enum_byte:
+            case K::time:
+                if (letter != 'i' && letter != 'b' && letter != 't') mismatch(call, letter, "integer literal");
+                args.push_back({uint64_t(arg.integer), 0});
+                return;
+            case K::real:
+                if (letter != 'r') mismatch(call, letter, "real literal");
+                args.push_back({0, arg.real});
+                return;
+            case K::vector: {
+                Held h;
+                h.type = arg.literal.type;
+                h.data = owned(arg.literal.bytes.size());
+                if (!arg.literal.bytes.empty()) std::memcpy(h.data, arg.literal.bytes.data(), arg.literal.bytes.size());
+                h.bounds = owned_bounds(*h.type);
+                add_held(call, letter, h, args, "literal");
+                return;
+            }
+            case K::parameter:
+            case K::constant: {
+                ImageObject o = find_object(inst_, arg.name, arg.kind == K::parameter);
+                if (!o.decl) throw DataFileError(unit_.path, call.line, arg.name, "no such object in the image");
+                if (arg.address) {
+                    if (letter != 'p') mismatch(call, letter, "address of " + arg.name);
+                    args.push_back({reinterpret_cast<uintptr_t>(inst_.image + o.offset), 0});
+                    return;
+                }
+                add_held(call, letter, from_image(o), args, arg.name);
+                return;
+            }
+            case K::result: {
+                auto it = results_.find(arg.name);
+                if (it == results_.end())
+                    throw DataFileError(unit_.path, call.line, arg.name, "no earlier call has this result name");
+                add_held(call, letter, it->second, args, arg.name);
+                return;
+            }
+            case K::image: {
+                if (letter != 'p') mismatch(call, letter, "image");
+                char* image = arg.name.empty() ? inst_.image : package_instance(arg.name)->image;
+                args.push_back({reinterpret_cast<uintptr_t>(image), 0});
+                return;
+            }
+        }
+    }
+
+    void store_result(const ElabCall& call, char kind, const CallResult& r, const vector_bounds& out_bounds) {
+        if (kind == 'v' || (!call.result_type && call.result.kind == CallTarget::Kind::none && call.name.empty()))
+            return;
+        if (!call.result_type) return;
+        const Type& type = *call.result_type;
+        Held h;
+        h.type = call.result_type;
+        std::vector<uint8_t> bytes;
+        if (kind == 'a') {
+            if (!type.is_array()) throw DataFileError(unit_.path, call.line, call.name, "array result into a scalar");
+            uint32_t length = uint32_t(out_bounds.length < 0 ? 0 : out_bounds.length);
+            uint32_t per_index = type.element ? type.element->scalar_count() : 1;
+            size_t size = size_t(length) * per_index * type.scalar_size();
+            if (length != uint32_t(type.range.length()))
+                fail_run("elaboration call '" + call.name + "' returned " + std::to_string(length) +
+                         " elements where " + std::to_string(type.range.length()) + " were expected");
+            h.data = owned(size);
+            if (size) std::memcpy(h.data, reinterpret_cast<const char*>(uintptr_t(r.bits)), size);
+            h.bounds = owned_bounds(type);
+            bytes.assign(h.data, h.data + size);
+        } else {
+            h.bits = r.bits;
+            h.real = r.real;
+            uint32_t size = type.scalar_size();
+            bytes.resize(size);
+            if (type.scalar == ScalarKind::real) std::memcpy(bytes.data(), &r.real, 8);
+            else std::memcpy(bytes.data(), &r.bits, size);  // little-endian low bytes
+        }
+        if (!call.name.empty()) results_[call.name] = h;
+
+        if (call.result.kind == CallTarget::Kind::constant) {
+            ImageObject o = find_object(inst_, call.result.name, false);
+            if (!o.decl) throw DataFileError(unit_.path, call.line, call.result.name, "no such constant or variable");
+            if (o.decl->type->byte_size() != bytes.size())
+                throw DataFileError(unit_.path, call.line, call.result.name,
+                                    "result of " + std::to_string(bytes.size()) + " bytes for an object of " +
+                                        std::to_string(o.decl->type->byte_size()));
+            if (!bytes.empty()) std::memcpy(inst_.image + o.offset, bytes.data(), bytes.size());
+        } else if (call.result.kind == CallTarget::Kind::child_parameter) {
+            children_[call.result.instance][call.result.name] = Value{call.result_type, std::move(bytes)};
+        }
+    }
+
+    qni_instance& inst_;
+    const UnitData& unit_;
+    std::map<std::string, std::map<std::string, Value>>& children_;
+    std::map<std::string, Held> results_;
+};
+
+}  // namespace
+
+bool signature_supported(const std::string& signature) { return invokers().count(signature) > 0; }
+
+void run_unit_calls(qni_instance& inst, std::map<std::string, std::map<std::string, Value>>& child_parameters) {
+    CallRunner runner(inst, child_parameters);
+    for (const auto& call : inst.unit->elaboration) runner.run(call);
+}
+
+}  // namespace nelto::engine

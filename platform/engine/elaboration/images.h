@@ -1,0 +1,24 @@
+// Images of instances and packages.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/elaboration/design.h"
+
+namespace nelto::engine {
+
+// A new image for `unit`: header, parameter values (the given ones over the file's), constants,
+// tables, variables and type descriptors. Signal, process, wait and driver records are filled
+// by elaboration.
+std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& layout, std::string label,
+                                           std::string path, const std::map<std::string, Value>& parameters);
+
+// The image of a package, built on first use (its signals get nets of their own).
+qni_instance* package_instance(const std::string& name);
+
+void fill_type_descriptor(qni_type* out, const Type& type, const char* name);
+void write_value(char* image, uint32_t offset, const Value& value);
+
+}  // namespace nelto::engine

@@ -1,0 +1,129 @@
+#include "platform/engine/recording/recorder.h"
+
+#include <fstream>
+#include <map>
+#include <tuple>
+
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/recording/glob.h"
+#include "platform/engine/recording/vcd_writer.h"
+
+namespace nelto::engine {
+
+namespace {
+
+struct Variable {
+    std::string id;
+    VcdKind kind;
+    uint32_t width;
+    uint32_t first;
+};
+
+bool vcd_kind(const Type& t, VcdKind& kind) {
+    bool array = t.is_array();
+    switch (t.scalar) {
+        case ScalarKind::std_ulogic: kind = array ? VcdKind::logic_vector : VcdKind::logic; return true;
+        case ScalarKind::bit: kind = array ? VcdKind::bit_vector : VcdKind::bit; return true;
+        default: break;
+    }
+    if (array) return false;  // arrays of other elements have no VCD form
+    switch (t.scalar) {
+        case ScalarKind::boolean: kind = VcdKind::boolean; return true;
+        case ScalarKind::character: kind = VcdKind::character; return true;
+        case ScalarKind::enumeration: kind = VcdKind::enumeration; return true;
+        case ScalarKind::integer: kind = VcdKind::integer; return true;
+        case ScalarKind::real: kind = VcdKind::real; return true;
+        case ScalarKind::time: kind = VcdKind::time; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+class Recorder {
+public:
+    std::ofstream file;
+    std::unique_ptr<VcdWriter> writer;
+    std::vector<std::string> include;
+    std::vector<std::vector<Variable>> variables;  // by Net::record_slot
+    std::vector<const Net*> nets;
+    std::map<std::tuple<const Net*, uint32_t, uint32_t>, std::string> ids;
+
+    bool wanted(const std::string& path) const {
+        if (include.empty()) return true;
+        for (const auto& g : include)
+            if (glob_match(g, path)) return true;
+        return false;
+    }
+
+    void declare(const qni_instance& inst) {
+        writer->push_scope(inst.label);
+        for (const auto& view : inst.signals) {
+            if (!view || !wanted(view->path)) continue;
+            VcdKind kind;
+            if (!vcd_kind(*view->type, kind)) continue;
+            Net* net = view->net;
+            auto key = std::make_tuple(net, view->first, view->count);
+            std::string name = view->path.substr(view->path.rfind(':') + 1);
+            std::string alias = ids.count(key) ? ids[key] : std::string();
+            std::string id = writer->declare(name, kind, view->count, alias);
+            if (!alias.empty()) continue;
+            ids[key] = id;
+            if (!net->recorded) {
+                net->recorded = true;
+                net->record_slot = int32_t(variables.size());
+                variables.emplace_back();
+                nets.push_back(net);
+            }
+            variables[size_t(net->record_slot)].push_back({id, kind, view->count, view->first});
+        }
+        for (const auto& child : inst.children) declare(*child);
+        writer->pop_scope();
+    }
+
+    void dump(const Net* net) {
+        for (const auto& v : variables[size_t(net->record_slot)])
+            writer->change(v.id, v.kind, v.width, net->value.get() + size_t(v.first) * net->element_size);
+    }
+};
+
+void RecorderDeleter::operator()(Recorder* r) const { delete r; }
+
+RecorderPtr start_recording(const std::string& path, const std::vector<std::string>& include, std::string& error) {
+    Engine& e = engine();
+    RecorderPtr r(new Recorder);
+    r->file.open(path, std::ios::out | std::ios::trunc);
+    if (!r->file) {
+        error = "cannot write waveform file '" + path + "'";
+        return nullptr;
+    }
+    r->include = include;
+    r->writer = std::make_unique<VcdWriter>(r->file);
+    r->writer->header("nelto_sim");
+    for (const qni_instance* pkg : e.package_order)
+        if (!pkg->signals.empty()) r->declare(*pkg);
+    if (e.root) r->declare(*e.root);
+    r->writer->end_definitions();
+    r->writer->begin_initial_dump();
+    for (const Net* net : r->nets) r->dump(net);
+    r->writer->end_initial_dump();
+    return r;
+}
+
+void flush_recording(Recorder& r) {
+    KernelState& k = engine().kernel;
+    if (k.recorded_changes.empty()) return;
+    r.writer->set_time(k.now);
+    for (Net* net : k.recorded_changes) {
+        r.dump(net);
+        net->recorded_change = 0;
+    }
+    k.recorded_changes.clear();
+}
+
+void finish_recording(Recorder& r) {
+    flush_recording(r);
+    r.file.flush();
+}
+
+}  // namespace nelto::engine

@@ -1,0 +1,57 @@
+#include "platform/engine/services/transient_arena.h"
+
+#include <algorithm>
+
+namespace nelto::engine {
+
+namespace {
+constexpr size_t kAlign = 16;
+constexpr size_t kChunk = 64 * 1024;
+size_t round_up(size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
+}  // namespace
+
+void* TransientArena::allocate(size_t size) {
+    size = round_up(std::max<size_t>(size, 1));
+    while (current_ < chunks_.size()) {
+        Chunk& c = chunks_[current_];
+        if (used_ + size <= c.size) {
+            void* p = c.data.get() + used_;
+            used_ += size;
+            return p;
+        }
+        ++current_;
+        used_ = 0;
+    }
+    size_t chunk_size = std::max(kChunk, size);
+    chunks_.push_back({std::make_unique<std::byte[]>(chunk_size), chunk_size});
+    current_ = chunks_.size() - 1;
+    used_ = size;
+    return chunks_.back().data.get();
+}
+
+void TransientArena::merge_chunks() {
+    // Several chunks in use means one call needed more than the first: merge them into one
+    // chunk of the total size, so the next call of that size fits without growth.
+    if (chunks_.size() > 1) {
+        size_t total = 0;
+        for (const auto& c : chunks_) total += c.size;
+        chunks_.clear();
+        chunks_.push_back({std::make_unique<std::byte[]>(total), total});
+    }
+    current_ = 0;
+    used_ = 0;
+}
+
+void TransientArena::release() {
+    chunks_.clear();
+    current_ = 0;
+    used_ = 0;
+}
+
+size_t TransientArena::reserved() const {
+    size_t total = 0;
+    for (const auto& c : chunks_) total += c.size;
+    return total;
+}
+
+}  // namespace nelto::engine
