@@ -51,36 +51,38 @@ extern "C" void work_a_0815902788_0632001823_p_3(char* image) {
 }
 
 extern "C" void work_a_0815902788_0632001823_p_4(char* image) {
-    copy_element(image, 3413, value_of(image, L::sig_out1_net), 0, L::drv_copy_out1_out1_0_0, L::wait_copy_out1_0);
+    copy_element(image, 3413, value_of(image, L::sig_micro_set_net), 0, L::drv_copy_micro_set_micro_set_0_0,
+                 L::wait_copy_micro_set_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_5(char* image) {
-    copy_element(image, 3414, value_of(image, L::sig_out2_net), 0, L::drv_copy_out2_out2_0_0, L::wait_copy_out2_0);
+    copy_element(image, 3414, value_of(image, L::sig_micro_clr_net), 0, L::drv_copy_micro_clr_micro_clr_0_0,
+                 L::wait_copy_micro_clr_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_6(char* image) {
-    copy_bit(image, 3415, L::sig_out3_net, L::drv_copy_out3_out3, L::wait_copy_out3_0);
+    copy_bit(image, 3415, L::sig_io_stb_a_net, L::drv_copy_io_stb_a_io_stb_a, L::wait_copy_io_stb_a_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_7(char* image) {
-    copy_bit(image, 3416, L::sig_out4_net, L::drv_copy_out4_out4, L::wait_copy_out4_0);
+    copy_bit(image, 3416, L::sig_io_stb_b_net, L::drv_copy_io_stb_b_io_stb_b, L::wait_copy_io_stb_b_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_8(char* image) {
-    copy_bit(image, 3417, L::sig_out5_net, L::drv_copy_out5_out5, L::wait_copy_out5_0);
+    copy_bit(image, 3417, L::sig_io_rnw_net, L::drv_copy_io_rnw_io_rnw, L::wait_copy_io_rnw_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_9(char* image) {
-    copy_bit(image, 3418, L::sig_out6_net, L::drv_copy_out6_out6, L::wait_copy_out6_0);
+    copy_bit(image, 3418, L::sig_start_net, L::drv_copy_mult_go_mult_go, L::wait_copy_mult_go_0);
 }
 
 // The same net as process 9, to a second port.
 extern "C" void work_a_0815902788_0632001823_p_10(char* image) {
-    copy_bit(image, 3419, L::sig_out6_net, L::drv_copy_out6_again_out6_copy, L::wait_copy_out6_again_0);
+    copy_bit(image, 3419, L::sig_start_net, L::drv_copy_bcd_start_bcd_start, L::wait_copy_bcd_start_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_11(char* image) {
-    copy_bit(image, 3420, L::sig_out7_net, L::drv_copy_out7_out7, L::wait_copy_out7_0);
+    copy_bit(image, 3420, L::sig_ready_net, L::drv_copy_ready_ready, L::wait_copy_ready_0);
 }
 
 namespace nelto::design::tables {

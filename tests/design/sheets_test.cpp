@@ -55,14 +55,14 @@ const CopyUnit kUnits[] = {
      &work_a_0815902788_0632001823_init,
      "work_a_0815902788_0632001823",
      {{"gpio_net", "10X1", "gpio"},
-      {"out1_net", "1", "out1"},
-      {"out2_net", "H", "out2"},
-      {"out3_net", "1", "out3"},
-      {"out4_net", "0", "out4"},
-      {"out5_net", "X", "out5"},
-      {"out6_net", "1", "out6"},
-      {"out6_net", "1", "out6_copy"},  // two ports driven from the same net
-      {"out7_net", "Z", "out7"}}},
+      {"micro_set_net", "1", "micro_set"},
+      {"micro_clr_net", "H", "micro_clr"},
+      {"io_stb_a_net", "1", "io_stb_a"},
+      {"io_stb_b_net", "0", "io_stb_b"},
+      {"io_rnw_net", "X", "io_rnw"},
+      {"start_net", "1", "mult_go"},
+      {"start_net", "1", "bcd_start"},  // two ports driven from the same net
+      {"ready_net", "Z", "ready"}}},
     // qlor_100m_5m's copies are driven by its clock-manager netlist: see the clock-manager tests.
 };
 
