@@ -6,6 +6,7 @@
 #include "primitives/registrations_b.h"
 #include "primitives/clock_manager/registrations.h"
 #include "block_ram/registrations.h"
+#include "cores/registrations.h"
 #include "design/registrations.h"
 
 namespace nelto::startup {
@@ -223,6 +224,15 @@ const Registration kRegistrations[] = {
     {208, "work_a_0028544451_3212880686", &work_a_0028544451_3212880686_init},
     {209, "dolmin_a_2211589156_2274105955", &dolmin_a_2211589156_2274105955_init},
     {210, "work_a_3195821170_3212880686", &work_a_3195821170_3212880686_init},
+    {211, "tamrelcorelib_p_1837083571", &tamrelcorelib_p_1837083571_init},
+    {212, "tamrelcorelib_p_2147798235", &tamrelcorelib_p_2147798235_init},
+    {213, "tamrelcorelib_p_0914797037", &tamrelcorelib_p_0914797037_init},
+    {214, "tamrelcorelib_p_0558180590", &tamrelcorelib_p_0558180590_init},
+    {215, "tamrelcorelib_p_3381355550", &tamrelcorelib_p_3381355550_init},
+    {216, "tamrelcorelib_p_1433929353", &tamrelcorelib_p_1433929353_init},
+    {217, "tamrelcorelib_p_0661866964", &tamrelcorelib_p_0661866964_init},
+    {218, "tamrelcorelib_p_3106367597", &tamrelcorelib_p_3106367597_init},
+    {219, "tamrelcorelib_p_0624651749", &tamrelcorelib_p_0624651749_init},
     {224, "work_a_3875028109_2678374668", &work_a_3875028109_2678374668_init},
     {225, "dolmin_a_1823427465_3721267009", &dolmin_a_1823427465_3721267009_init},
     {226, "dolmin_a_2312877582_0635394241", &dolmin_a_2312877582_0635394241_init},
@@ -266,8 +276,11 @@ const Registration kRegistrations[] = {
     {268, "work_a_0313499475_3212880686", &work_a_0313499475_3212880686_init},
     {269, "work_a_1897974371_3675511173", &work_a_1897974371_3675511173_init},
     {270, "work_a_4060464455_0036344260", &work_a_4060464455_0036344260_init},
+    {271, "tamrelcorelib_p_1705937335", &tamrelcorelib_p_1705937335_init},
     {273, "work_a_3115452562_3754129144", &work_a_3115452562_3754129144_init},
     {274, "work_a_3901463219_3212880686", &work_a_3901463219_3212880686_init},
+    {275, "tamrelcorelib_p_0718376120", &tamrelcorelib_p_0718376120_init},
+    {276, "tamrelcorelib_p_3155556343", &tamrelcorelib_p_3155556343_init},
     {280, "work_a_3679690379_1135148166", &work_a_3679690379_1135148166_init},
     {281, "work_a_1579460338_3212880686", &work_a_1579460338_3212880686_init},
     {282, "dolmin_a_3870564484_3219970547", &dolmin_a_3870564484_3219970547_init},

@@ -1,0 +1,88 @@
+// Values for the IP-core package tests: std_logic vectors and strings written as text, and the
+// core packages registered with every package image fetched, for direct calls.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cores/registrations.h"
+#include "engine/package_images.h"
+#include "engine/qni.h"
+#include "platform/engine/failure.h"
+#include "support/model_bench.h"
+
+namespace core_test {
+
+inline uint8_t logic_code(char c) { return uint8_t(std::string_view("UX01ZWLH-").find(c)); }
+inline char logic_char(uint8_t v) { return v < 9 ? "UX01ZWLH-"[v] : '?'; }
+
+inline std::string logic_text(const uint8_t* data, int32_t length) {
+    std::string out;
+    for (int32_t i = 0; i < length; ++i) out += logic_char(data[i]);
+    return out;
+}
+
+inline std::string chars(const uint8_t* data, int32_t length) {
+    return length > 0 ? std::string(reinterpret_cast<const char*>(data), size_t(length)) : std::string();
+}
+
+// A vector argument, leftmost element first, indexed (n - 1 downto 0) unless bounds are given.
+struct Slv {
+    std::vector<uint8_t> data;
+    vector_bounds bounds;
+
+    explicit Slv(std::string_view text) {
+        for (char c : text) data.push_back(logic_code(c));
+        const auto n = int32_t(data.size());
+        bounds = vector_bounds{n - 1, 0, -1, n};
+    }
+    Slv(std::string_view text, vector_bounds b) : Slv(text) { bounds = b; }
+    const uint8_t* p() const { return data.data(); }
+    const vector_bounds* b() const { return &bounds; }
+};
+
+// A string argument indexed (1 to n) unless bounds are given.
+struct Str {
+    std::string text;
+    vector_bounds bounds;
+    explicit Str(std::string_view t) : text(t), bounds{1, int32_t(t.size()), 1, int32_t(t.size())} {}
+    Str(std::string_view t, vector_bounds b) : text(t), bounds(b) {}
+    const uint8_t* p() const { return reinterpret_cast<const uint8_t*>(text.data()); }
+    const vector_bounds* b() const { return &bounds; }
+};
+
+inline bool same_bounds(const vector_bounds& a, const vector_bounds& b) {
+    return a.left == b.left && a.right == b.right && a.direction == b.direction && a.length == b.length;
+}
+
+// A test bench with the twelve core packages registered and every package image fetched.
+struct CoreBench {
+    nelto::testbench::ModelBench bench;
+
+    CoreBench() {
+        for (auto init : {&tamrelcorelib_p_1837083571_init, &tamrelcorelib_p_2147798235_init,
+                          &tamrelcorelib_p_0914797037_init, &tamrelcorelib_p_0558180590_init,
+                          &tamrelcorelib_p_3381355550_init, &tamrelcorelib_p_1433929353_init,
+                          &tamrelcorelib_p_0661866964_init, &tamrelcorelib_p_3106367597_init,
+                          &tamrelcorelib_p_0624651749_init, &tamrelcorelib_p_1705937335_init,
+                          &tamrelcorelib_p_0718376120_init, &tamrelcorelib_p_3155556343_init})
+            bench.register_unit(init);
+        nelto_fetch_package_images();
+    }
+    char* utility() { return TAMRELCORELIB_P_1837083571; }
+    const std::vector<nelto::engine::Report>& reports() { return bench.reports(); }
+    // The messages reported since the last call, with their severities.
+    std::vector<std::pair<int, std::string>> take_reports() {
+        std::vector<std::pair<int, std::string>> out;
+        for (size_t i = seen_; i < reports().size(); ++i)
+            out.emplace_back(int(reports()[i].severity), reports()[i].message);
+        seen_ = reports().size();
+        return out;
+    }
+
+private:
+    size_t seen_ = 0;
+};
+
+}  // namespace core_test
