@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     qni_register_min_prec_unit(-12);
     nelto::startup::register_all_units();
     qni_register_tops("work_a_2609954029_3212880686");
-    nelto_fetch_package_images();
+    nelto_fetch_all_package_images();
     return qni_run_simulation(argc, argv);
 }

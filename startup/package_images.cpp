@@ -41,12 +41,18 @@ const LookUp kLookUps[] = {
     {"tamrelcorelib_p_0624651749", &TAMRELCORELIB_P_0624651749},
 };
 
-}  // namespace
-
-extern "C" void nelto_fetch_package_images(void) {
+// Fetches the images in look-up order; with `only_registered`, packages that no registration
+// named are left null instead of being asked for.
+void fetch_package_images(bool only_registered) {
     for (const LookUp& l : kLookUps) {
-        if (std::string(l.name) != "std_standard" && !qni_unit_is_registered(l.name)) continue;
+        if (only_registered && std::string(l.name) != "std_standard" && !qni_unit_is_registered(l.name)) continue;
         *l.global = qni_get_engine_memory(l.name);
         if (l.global == &IEEE_P_2592010699) qni_register_ieee_std_logic_1164(IEEE_P_2592010699);
     }
 }
+
+}  // namespace
+
+extern "C" void nelto_fetch_package_images(void) { fetch_package_images(true); }
+
+extern "C" void nelto_fetch_all_package_images(void) { fetch_package_images(false); }

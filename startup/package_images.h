@@ -5,9 +5,13 @@
 extern "C" {
 #endif
 
-// Fetches the images of the registered packages in start-up's look-up order, handing the
-// std_logic_1164 image to the engine right after it is fetched. Packages not registered (in
-// test benches that register only some) are skipped.
+// Fetches the images of all 24 packages in start-up's look-up order, handing the std_logic_1164
+// image to the engine right after it is fetched. A package that no unit registered is a fault
+// that the engine reports before time 0 (exit code 2), naming the package.
+void nelto_fetch_all_package_images(void);
+
+// The same for test benches that register only some packages: those not registered are skipped
+// and their pointers stay null.
 void nelto_fetch_package_images(void);
 
 #ifdef __cplusplus

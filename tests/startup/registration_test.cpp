@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "engine/package_images.h"
+#include "startup/package_images.h"
 #include "engine/tables.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/testbench/testbench.h"
@@ -71,6 +73,39 @@ TEST(Startup, StandardLogicPackageRegistersItsResolutionFunction) {
     auto& e = nelto::engine::engine();
     EXPECT_NE(e.resolution, nullptr);
     EXPECT_EQ(e.resolution_unit, "ieee_p_2592010699");
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up's 24 look-ups: with every package registered none fails; a package missing from the
+// program stops the run before time 0 with exit code 2, naming it.
+TEST(Startup, FetchesAllPackageImages) {
+    nelto::testbench::TestBench bench;
+    nelto::startup::register_all_units();
+    nelto_fetch_all_package_images();
+    EXPECT_TRUE(nelto::engine::engine().pending_error.empty()) << nelto::engine::engine().pending_error;
+    EXPECT_NE(TAMRELCORELIB_P_3155556343, nullptr);
+    EXPECT_NE(STD_STANDARD, nullptr);
+}
+
+TEST(Startup, APackageMissingFromTheProgramStopsTheRunNamingIt) {
+    nelto::testbench::TestBench bench;
+    std::size_t count = 0;
+    const auto* list = nelto::startup::registrations(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::string(list[i].unit) != "tamrelcorelib_p_0661866964") list[i].init();
+    qni_register_tops("work_a_2609954029_3212880686");
+    nelto_fetch_all_package_images();
+    char program[] = "nelto_sim";
+    char* argv[] = {program, nullptr};
+    testing::internal::CaptureStderr();
+    const int32_t code = qni_run_simulation(1, argv);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("tamrelcorelib_p_0661866964"), std::string::npos) << err;
+    EXPECT_TRUE(bench.reports().empty());
 }
 
 }  // namespace
