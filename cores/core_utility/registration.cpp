@@ -1,7 +1,7 @@
 // Registration of core_utility_package.
 #include "cores/core_utility/core_utility_package.h"
 #include "cores/registrations.h"
-#include "startup/unit_registration.h"
+#include "engine/unit_registration.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ const auto kCoreUtilitySubprograms = qni::make_subprogram_table(
 }  // namespace
 
 extern "C" void tamrelcorelib_p_1837083571_init(void) {
-    nelto::startup::register_unit("tamrelcorelib_p_1837083571",
+    qni::register_unit("tamrelcorelib_p_1837083571",
                                   "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/tamrelcorelib/p_1837083571.didat",
                                   kCoreUtilitySubprograms);
 }

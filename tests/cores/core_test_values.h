@@ -8,8 +8,9 @@
 
 #include "cores/registrations.h"
 #include "engine/package_images.h"
+#include "startup/package_images.h"
 #include "engine/qni.h"
-#include "platform/engine/failure.h"
+#include "platform/engine/core/failure.h"
 #include "support/model_bench.h"
 
 namespace core_test {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "cores/core_utility/utility_internal.h"
-#include "platform/engine/data_file.h"
+#include "platform/engine/data_files/data_file.h"
 
 namespace {
 
