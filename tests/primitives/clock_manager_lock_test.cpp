@@ -94,19 +94,22 @@ TEST(ClockManagerLockTest, DelayedReferenceIsMeasuredToo) {
 // the lock, and the lock stays blind, whatever the clock does, until a reset of three input
 // edges has been released.
 TEST(ClockManagerLockTest, WarningsDropTheLockUntilAFullReset) {
+    // Every number in a message is named for what it is: the tolerance, the average or the last
+    // period it was checked against, and the measured period.
     struct Case {
         const char* name;
         int64_t period;
-        const char* heading;
-        std::string values;  // the times written into the message, in ns
-        size_t length;
+        const char* message;
     };
     const Case cases[] = {
-        {"stopped", 100'000'020'000, "Warning: the clock manager input clock stopped", "100000020 ns", 88 + 12},
-        {"drift", P + 1001, "Warning: the input period of the clock manager is", "1 ns|20 ns|21.001 ns",
-         49 + 1 + 9 + 4 + 24 + 5 + 25 + 9},
-        {"jump", P + kTolerance + 1, "Warning: the input period of the clock manager has ", "0.3 ns|20 ns|20.301 ns",
-         51 + 1 + 9 + 6 + 26 + 5 + 25 + 9},
+        {"stopped", 100'000'020'000,
+         "Warning: the clock manager input clock stopped: the last period exceeds 100 ms, it was: 100000020 ns"},
+        {"drift", P + 1001,
+         "Warning: input period drifted past the period tolerance of 1 ns from the lock average, 20 ns; the measured "
+         "period is 21.001 ns"},
+        {"jump", P + kTolerance + 1,
+         "Warning: input period jumped by more than cycle tolerance of 0.3 ns from the prior period of 20 ns; the "
+         "measured period is 20.301 ns"},
     };
     for (const auto& c : cases) {
         ClockManagerBench bench;
@@ -114,16 +117,8 @@ TEST(ClockManagerLockTest, WarningsDropTheLockUntilAFullReset) {
         bench.internal_periods({P, P, c.period, P});
         const auto warnings = bench.reports_of(":fx_cm_top:u:");
         ASSERT_EQ(warnings.size(), 1u) << c.name;
-        const auto& r = warnings[0];
-        EXPECT_EQ(r.severity, 1) << c.name;
-        EXPECT_EQ(r.message.size(), c.length) << r.message;
-        EXPECT_EQ(r.message.rfind(c.heading, 0), 0u) << r.message;
-        size_t from = 0;
-        for (size_t bar = 0; from <= c.values.size(); from = bar + 1) {
-            bar = c.values.find('|', from);
-            if (bar == std::string::npos) bar = c.values.size();
-            EXPECT_NE(r.message.find(c.values.substr(from, bar - from)), std::string::npos) << r.message;
-        }
+        EXPECT_EQ(warnings[0].severity, 1) << c.name;
+        EXPECT_EQ(warnings[0].message, c.message);
         EXPECT_EQ(bench.logic_signal("lock_period"), '0') << c.name;
 
         bench.internal_periods({P, P, P, P, P, P});
@@ -156,7 +151,7 @@ TEST(ClockManagerLockTest, OneMissedEdgeIsAbsorbedOnce) {
     twice.lock_at(P);
     twice.internal_periods({P, missed, missed, P});
     ASSERT_EQ(twice.reports().size(), 1u);
-    EXPECT_EQ(twice.reports()[0].message.rfind("Warning: the input period of the clock manager is", 0), 0u);
+    EXPECT_EQ(twice.reports()[0].message.rfind("Warning: input period drifted past the period tolerance", 0), 0u);
     EXPECT_EQ(twice.logic_signal("lock_period"), '0');
 }
 
