@@ -1,19 +1,56 @@
 #include "platform/stdpkg/text_format.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace nelto::stdpkg {
 
 std::string integer_text(int32_t value) { return std::to_string(value); }
 
+namespace {
+
+// REAL'IMAGE: the fewest significant digits that read back as the same double, written as a
+// decimal literal with at least one digit after the point; exponent form ("1.0e+20", "2.5e-7")
+// below 1.0e-4 and from 1.0e+17 on.
+std::string real_image(double value) {
+    if (!std::isfinite(value)) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%g", value);
+        return buffer;
+    }
+    char buffer[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    // buffer: [-]d[.ddd]e(+|-)xx
+    const std::string text = buffer;
+    const std::size_t e = text.find('e');
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (text[i] != '.') digits += text[i];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string out = negative ? "-" : "";
+    if (exponent < -4 || exponent >= 17) {
+        out += digits.substr(0, 1) + "." + (digits.size() > 1 ? digits.substr(1) : "0");
+        return out + (exponent < 0 ? "e-" : "e+") + std::to_string(exponent < 0 ? -exponent : exponent);
+    }
+    if (exponent < 0) return out + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    const std::size_t whole = std::size_t(exponent) + 1;
+    if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0') + ".0";
+    return out + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+}  // namespace
+
 std::string real_text(double value, int32_t digits) {
-    if (digits < 0) digits = 0;
+    if (digits <= 0) return real_image(value);
     if (digits > 300) digits = 300;  // more decimals than a double carries
     char buffer[512];
-    if (digits == 0)
-        std::snprintf(buffer, sizeof buffer, "%e", value);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.*f", int(digits), value);
+    std::snprintf(buffer, sizeof buffer, "%.*f", int(digits), value);
     return buffer;
 }
 

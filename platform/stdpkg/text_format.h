@@ -9,8 +9,8 @@ namespace nelto::stdpkg {
 
 // INTEGER'IMAGE: decimal, '-' before a negative value.
 std::string integer_text(int32_t value);
-// WRITE of a REAL: `digits` 0 gives the standard form "d.dddddde+xx"; more gives that many
-// decimals in fixed notation.
+// WRITE of a REAL: `digits` 0 gives REAL'IMAGE, the shortest decimal literal that reads back as
+// the same value ("3.5", "1.0", "1.0e+20"); more gives that many decimals in fixed notation.
 std::string real_text(double value, int32_t digits);
 // WRITE of a TIME as a multiple of `unit` (picoseconds): "5 ns", "5.5 ns", "-1 us". Nothing
 // when `unit` is not one of the units of TIME at picosecond resolution.

@@ -98,9 +98,7 @@ TEST_F(SupportMessages, ParameterValueBuildersWriteTheirValueTypes) {
                                                  unit.p(), unit.b(), instance.p(), instance.b(), 2.5, value_unit.p(),
                                                  value_unit.b(), expected.p(), expected.b(), values.p(), values.b(),
                                                  closing.p(), closing.b(), 0);
-    const std::string real_message = only_message();
-    EXPECT_EQ(real_message.rfind("H The parameter P of  instance  has value: 2.5", 0), 0u) << real_message;
-    EXPECT_EQ(real_message.substr(real_message.size() - 5), ".\nE=v");
+    EXPECT_EQ(only_message(), common_end("2.5", "v"));  // REAL'IMAGE, as other simulators write it
 }
 
 TEST_F(SupportMessages, TimeAddressMessageWritesTheTimeAndTheAddressesOfItsKind) {

@@ -241,6 +241,6 @@ TEST_F(TextProcesses, RoundTripThroughAFileBetweenTwoProcesses) {
     bench.add_unit(kRoundTripUnit, kRoundTripProcesses.entries);
     bench.elaborate("text_round_trip");
     bench.run_for(2 * ns);
-    EXPECT_EQ(lines_read, (std::vector<std::string>{"  -42 TRUE  1001|2.500|1.500000e+00", "12.5 ns -3 us end  ", ""}));
+    EXPECT_EQ(lines_read, (std::vector<std::string>{"  -42 TRUE  1001|2.500|1.5", "12.5 ns -3 us end  ", ""}));
     EXPECT_TRUE(bench.reports().empty());
 }

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/qni_services.h"
+#include "platform/stdpkg/text_format.h"
 #include "stdpkg_test_support.h"
 
 using namespace stdpkg_test;
@@ -48,10 +50,11 @@ TEST(TextioWrite, EachValueKindWithJustificationAndField) {
         {"boolean false", [](access_object* l) { std_textio_write3(nullptr, nullptr, l, 0, left, 7); }, "FALSE  "},
         {"bit vector", [&](access_object* l) { std_textio_write2(nullptr, nullptr, l, bv.data(), &bv_bounds, 0, 0); },
          "1010"},
-        {"real standard form", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, 3.5, 0, 0, 0); },
-         "3.500000e+00"},
+        {"real as its image", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, 3.5, 0, 0, 0); }, "3.5"},
         {"small real", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, 1e-23, 0, 0, 0); },
-         "1.000000e-23"},
+         "1.0e-23"},
+        {"real image in a field", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, 2.0, 0, 6, 0); },
+         "   2.0"},
         {"real with digits", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, -0.125, 0, 8, 3); },
          "  -0.125"},
         {"time in ns", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 5000, 0, 0, 1000); }, "5 ns"},
@@ -102,4 +105,33 @@ TEST(TextioWrite, TimeWithAnUnknownUnitIsAnError) {
     EXPECT_EQ(reports.count(severity_error), 3);
     EXPECT_TRUE(reports.mentions("is not a unit of TIME"));
     EXPECT_TRUE(qni_access_variable_is_null(&line));
+}
+
+// DIGITS 0 writes REAL'IMAGE: the fewest digits that read back as the same value, always with a
+// digit after the point, in exponent form only for very small and very large magnitudes.
+TEST(TextioWrite, RealImage) {
+    const struct {
+        double value;
+        const char* image;
+    } cases[] = {
+        {3.5, "3.5"},
+        {1.0, "1.0"},
+        {0.0, "0.0"},
+        {-2.25, "-2.25"},
+        {100.0, "100.0"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {0.0001, "0.0001"},
+        {0.00001, "1.0e-5"},
+        {2.5e-7, "2.5e-7"},
+        {1e16, "10000000000000000.0"},
+        {1e17, "1.0e+17"},
+        {-6.02214076e23, "-6.02214076e+23"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {5e-324, "5.0e-324"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nelto::stdpkg::real_text(c.value, 0), c.image);
+        EXPECT_EQ(std::strtod(nelto::stdpkg::real_text(c.value, 0).c_str(), nullptr), c.value) << c.image;
+    }
 }
