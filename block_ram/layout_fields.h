@@ -67,7 +67,7 @@
     X(P, const_address_form_mode_text_b) X(P, const_address_form_handling_text) X(P, const_write_mode_text_1) \
     X(P, const_write_mode_text_2) X(P, const_write_mode_text_3) X(P, const_collision_check_text_1) \
     X(P, const_collision_check_text_2) X(P, const_collision_check_text_3) X(P, const_collision_check_text_4) \
-    X(P, const_collision_handling_text_1) X(P, const_collision_handling_text_2) X(P, const_with_enable_value) \
+    X(P, const_collision_handling_text) X(P, const_with_enable_value) \
     X(P, const_without_enable_value) X(P, const_collision_check_off_value) X(P, const_collision_handling_value) \
     X(P, const_read_before_write_code) X(P, const_no_read_after_write_code) X(P, const_output_hold_code) \
     X(P, const_collision_case_rest_value) X(P, const_wide_write_code) X(P, const_lane_report_code) \

@@ -62,8 +62,9 @@ void Model<G, L>::parameter_checks(char* image) {
                             {L::const_collision_check_text_4, T::collision_check_lengths[3]}};
     main_process::check_parameter(image, ctx, parameter_text(image, L::param_collision_check, L::type_collision_check_type),
                                   checks, L::const_check_collision_check_text, T::check_collision_check);
-    const Legal handlings[] = {{L::const_collision_handling_text_1, T::collision_handling_lengths[0]},
-                               {L::const_collision_handling_text_2, T::collision_handling_lengths[1]}};
+    // One legal device model: the one the collision dispatch handles. Another would leave every
+    // detected collision without its reads and writes.
+    const Legal handlings[] = {{L::const_collision_handling_text, T::collision_handling_length}};
     main_process::check_parameter(image, ctx,
                                   parameter_text(image, L::param_collision_handling, L::type_collision_handling_type),
                                   handlings, L::const_check_collision_handling_text, T::check_collision_handling);

@@ -11,7 +11,7 @@ namespace nelto::block_ram::texts {
 // Lengths of the legal values of the string parameters, in the order of their codes.
 inline constexpr std::array<int32_t, 3> write_mode_lengths{11, 10, 9};  // write-first, read-first, no-change
 inline constexpr std::array<int32_t, 4> collision_check_lengths{3, 4, 12, 15};
-inline constexpr std::array<int32_t, 2> collision_handling_lengths{8, 12};
+inline constexpr int32_t collision_handling_length = 8;  // the one device model the model handles
 inline constexpr int32_t set_reset_priority_length = 2;
 inline constexpr int32_t collision_check_off_length = 4;
 inline constexpr int32_t collision_handling_value_length = 8;

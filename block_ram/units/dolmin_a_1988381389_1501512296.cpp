@@ -163,8 +163,7 @@ struct dolmin_a_1988381389_1501512296_layout {
     static constexpr std::size_t const_collision_check_text_2 = own::const_collision_check_text_2;
     static constexpr std::size_t const_collision_check_text_3 = own::const_collision_check_text_3;
     static constexpr std::size_t const_collision_check_text_4 = own::const_collision_check_text_4;
-    static constexpr std::size_t const_collision_handling_text_1 = own::const_collision_handling_text_1;
-    static constexpr std::size_t const_collision_handling_text_2 = own::const_collision_handling_text_2;
+    static constexpr std::size_t const_collision_handling_text = own::const_collision_handling_text;
     static constexpr std::size_t const_with_enable_value = own::const_with_enable_value;
     static constexpr std::size_t const_without_enable_value = own::const_without_enable_value;
     static constexpr std::size_t const_collision_check_off_value = own::const_collision_check_off_value;

@@ -6,6 +6,7 @@
 #include "block_ram_bench.h"
 #include "layout/bram_test_2x2_bad.h"
 #include "layout/bram_test_2x2_nc_wf.h"
+#include "layout/bram_test_2x2_other_model.h"
 #include "layout/bram_test_2x2_wf_rf.h"
 #include "layout/bram_test_9x36.h"
 #include "test_units.h"
@@ -124,7 +125,7 @@ TEST(Collision, ClassesByTheTimeBetweenTheEdges) {
     // Port B writes 10, port A writes 01 `apart` ps later, same word.
     const Case cases[] = {
         {100, "XX", 1},   // at most 100 ps: handled as simultaneous
-        {101, "XX", 1},   // up to 3,000 ps: port A's edge with port B's latched access (read-first B refills)
+        {101, "XX", 1},   // up to 3,000 ps: port A's edge with port B's latched access
         {3000, "XX", 1},
         {3001, "01", 0},  // further apart: two ordinary writes, the later one wins
     };
@@ -138,6 +139,41 @@ TEST(Collision, ClassesByTheTimeBetweenTheEdges) {
         EXPECT_EQ(t.memory(5), c.memory);
         EXPECT_EQ(t.messages().size(), c.messages);
     }
+}
+
+// Edges 101 to 3,000 ps apart, one port writing the word and the other only reading it: the
+// write stands whatever the two write modes, the reader's data is unknown, and one report says
+// what happened. Port A is write-first, port B read-first.
+TEST(Collision, ReadBesideAWriteWithTheEdgesApart) {
+    struct Case {
+        const char* what;
+        char writer, first;
+        std::string data, out_writer;  // the written data; the writer's output (new or old data)
+        const char* read_text;
+    };
+    const Case cases[] = {
+        {"A writes after B's read", 'a', 'b', "01", "01", "Port B read the location at hex. 000a (hex) , which port A"},
+        {"A writes before B's read", 'a', 'a', "01", "01", "Port B read the location at hex. 000a (hex) , which port A"},
+        {"B writes after A's read", 'b', 'a', "10", "11", "Port A read the location at hex. 000a (hex) , which port B"},
+        {"B writes before A's read", 'b', 'b', "10", "11", "Port A read the location at hex. 000a (hex) , which port B"},
+    };
+    for (const int64_t apart : {101, 1000, 3000})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(apart) + " ps apart");
+            const char reader = c.writer == 'a' ? 'b' : 'a';
+            Collisions t = wf_rf();
+            t.store('a', 5, "11");
+            t.prepare(c.writer, {5, c.data, true});
+            t.prepare(reader, {5, "00", false});
+            t.edges(c.first, c.first == 'a' ? 'b' : 'a', apart);
+            EXPECT_EQ(t.memory(5), c.data);
+            EXPECT_EQ(t.b.data_out(c.writer, 2), c.out_writer);
+            EXPECT_EQ(t.b.data_out(reader, 2), "XX");
+            const auto messages = t.messages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(has(messages[0], c.read_text)) << messages[0];
+            EXPECT_TRUE(has(messages[0], "The data read is unknown ('X') and the write stands")) << messages[0];
+        }
 }
 
 TEST(Collision, NoCollisionWithoutEnableOrWrite) {
@@ -203,9 +239,22 @@ TEST(Collision, SwitchedOffOrNotHandled) {
         EXPECT_EQ(t.memory(5), "10");
         EXPECT_TRUE(t.messages().empty());
     }
-    {
-        SCOPED_TRACE("another device model: the collision is found, neither port reads or writes");
-        Collisions t(&bram_test_2x2_bad_init, "bram_test_2x2_bad", layout::bram_test_2x2_bad::var_data_memory);
+    // A device model other than the handled one is refused at the start (a failure); a run
+    // told to go on finds collisions and handles none of them.
+    const struct {
+        void (*init)();
+        const char* unit;
+        std::size_t memory;
+    } refused[] = {
+        {&bram_test_2x2_bad_init, "bram_test_2x2_bad", layout::bram_test_2x2_bad::var_data_memory},
+        {&bram_test_2x2_other_model_init, "bram_test_2x2_other_model",
+         layout::bram_test_2x2_other_model::var_data_memory},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(std::string(r.unit) + ": the collision is found, neither port reads or writes");
+        Collisions t(r.init, r.unit, r.memory);
+        ASSERT_FALSE(t.b.bench.reports().empty());
+        EXPECT_EQ(t.b.bench.reports()[0].severity, severity_failure);
         const std::string before = t.memory(5);
         t.b.set('a', "enable", "0");
         t.prepare('b', {5, "00", false});

@@ -62,7 +62,7 @@ TEST(GeneratedFiles, TextsHaveTheirLengths) {
             {"write_mode_text_3", T::write_mode_lengths[2]},
             {"collision_check_text_1", T::collision_check_lengths[0]},
             {"collision_check_text_4", T::collision_check_lengths[3]},
-            {"collision_handling_text_2", T::collision_handling_lengths[1]},
+            {"collision_handling_text", T::collision_handling_length},
             {"no_init_file_value", T::no_init_file_length},
             {"block_comment_close_marker", T::marker_length},
             {"update_mode_text_5", T::update_mode_text_5_length},

@@ -248,4 +248,19 @@ TEST(ParameterChecks, ReportEachParameterWithoutALegalValue) {
     EXPECT_EQ(code[1], QNI_0);
 }
 
+// The collision dispatch handles one device model. Another legal-looking one would find
+// collisions and then drop both ports' reads and writes in silence, so it is refused like any
+// illegal value.
+TEST(ParameterChecks, OnlyTheHandledDeviceModelIsLegal) {
+    BlockRamBench b(&bram_test_2x2_other_model_init, "bram_test_2x2_other_model");
+    b.bench.options().assert_level = 4;
+    b.elaborate();
+    const auto& reports = b.bench.reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].severity, severity_failure);
+    EXPECT_EQ(reports[0].message,
+              "Block RAM parameter error. The parameter device model of BRAM model instance  has value: "
+              "SPARTAN3ADSP.\nThe device model must be SPARTAN6, the one this model handles.");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@ extern "C" {
 void bram_test_2x2_wf_rf_init(void);
 void bram_test_2x2_nc_wf_init(void);
 void bram_test_2x2_bad_init(void);
+void bram_test_2x2_other_model_init(void);
 void bram_test_2x2_file_init(void);
 void bram_test_2x2_nofile_init(void);
 void bram_test_36x36_init(void);

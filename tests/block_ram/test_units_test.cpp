@@ -7,6 +7,7 @@
 #include "layout/bram_test_2x2_file.h"
 #include "layout/bram_test_2x2_nc_wf.h"
 #include "layout/bram_test_2x2_nofile.h"
+#include "layout/bram_test_2x2_other_model.h"
 #include "layout/bram_test_2x2_wf_rf.h"
 #include "layout/bram_test_36x36.h"
 #include "layout/bram_test_4x9.h"
@@ -23,6 +24,7 @@ using G4x9 = nelto::block_ram::Geometry<4, 9>;
 BLOCK_RAM_UNIT(bram_test_2x2_wf_rf, G2x2, "tests/fixtures/block_ram/bram_test_2x2_wf_rf.didat")
 BLOCK_RAM_UNIT(bram_test_2x2_nc_wf, G2x2, "tests/fixtures/block_ram/bram_test_2x2_nc_wf.didat")
 BLOCK_RAM_UNIT(bram_test_2x2_bad, G2x2, "tests/fixtures/block_ram/bram_test_2x2_bad.didat")
+BLOCK_RAM_UNIT(bram_test_2x2_other_model, G2x2, "tests/fixtures/block_ram/bram_test_2x2_other_model.didat")
 BLOCK_RAM_UNIT(bram_test_2x2_file, G2x2, "tests/fixtures/block_ram/bram_test_2x2_file.didat")
 BLOCK_RAM_UNIT(bram_test_2x2_nofile, G2x2, "tests/fixtures/block_ram/bram_test_2x2_nofile.didat")
 BLOCK_RAM_UNIT(bram_test_36x36, G36x36, "tests/fixtures/block_ram/bram_test_36x36.didat")

@@ -36,7 +36,14 @@ std::vector<std::string> call_codes() {
     return c;
 }
 
-std::vector<std::string> mode_test_codes() { return std::vector<std::string>(S::mode_test_count, read_first); }
+std::vector<std::string> mode_test_codes() {
+    std::vector<std::string> c(S::mode_test_count, read_first);
+    for (auto b : {S::edge_a, S::edge_b}) {
+        c[S::same_mode_test(b, S::same_test_refill_a)] = no_write_mode;
+        c[S::same_mode_test(b, S::same_test_refill_b)] = no_write_mode;
+    }
+    return c;
+}
 
 std::vector<std::string> case_values() {
     std::vector<std::string> v(S::case_count);

@@ -34,9 +34,13 @@ inline const std::string case_both_same = "01";
 inline const std::string case_single_same = "10";
 inline const std::string case_group = "11";
 
+// A mode constant that no write mode's code equals: its test never holds.
+inline const std::string no_write_mode = "11";
+
 // The code of every call site, in the order of block_ram/collision_sites.h.
 std::vector<std::string> call_codes();
-// The mode constant of every mode test (all: read-first).
+// The mode constant of every mode test: read-first, except the refill tests of the single-edge
+// same-word sequences, which never hold (a completed write stands beside a mere reader).
 std::vector<std::string> mode_test_codes();
 // The case value of every dispatch sequence.
 std::vector<std::string> case_values();

@@ -295,8 +295,7 @@ void write_constants(Writer& w, const UnitSpec& u) {
     w.text("collision_check_text_2", "NONE");
     w.text("collision_check_text_3", "WARNING_ONLY");
     w.text("collision_check_text_4", "GENERATE_X_ONLY");
-    w.text("collision_handling_text_1", "SPARTAN6");
-    w.text("collision_handling_text_2", "SPARTAN3ADSP");
+    w.text("collision_handling_text", "SPARTAN6");
     w.text("with_enable_value", "CE");
     w.text("without_enable_value", "SR");
     w.text("collision_check_off_value", "NONE");

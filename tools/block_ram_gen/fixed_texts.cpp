@@ -21,7 +21,7 @@ constexpr CheckTexts kCollisionCheck{
     kHeader, fixed<21>("collision check level"), kModel,
     fixed<80>("The legal collision check levels are ALL, NONE, WARNING_ONLY or GENERATE_X_ONLY."), {}};
 constexpr CheckTexts kCollisionHandling{kHeader, fixed<12>("device model"), kModel,
-                                        fixed<62>("Legal device models are SPARTAN6 and SPARTAN3ADSP (no others)."),
+                                        fixed<62>("The device model must be SPARTAN6, the one this model handles."),
                                         {}};
 constexpr CheckTexts kSetResetPriorityA{kHeader, fixed<22>("'set_reset_priority_a'"), kModel,
                                         fixed<46>("Legal values for a set/reset priority: CE, SR."), {}};
@@ -70,9 +70,15 @@ constexpr auto kByA = fixed<11>(" (port A). ");
 constexpr auto kByB = fixed<11>(" (port B). ");
 constexpr auto kWroteA = fixed<69>(", which port A was writing inside the collision window of the clocks.");
 constexpr auto kWroteB = fixed<69>(", which port B was writing inside the collision window of the clocks.");
-constexpr auto kDeviceRule = fixed<118>(
-    " The data read is unknown: with this device model a read-first write corrupts reads of its address group in the "
-    "window");
+// A read beside a write of the same address group, either port read-first: both words go 'X'.
+constexpr auto kGroupRule = fixed<118>(
+    "The data read and both words become unknown: with a read-first port, a write in the window corrupts its address "
+    "group.");
+// A read beside a write of the same word with the edges 101 to 3000 ps apart: whatever the
+// write modes, the reader's data is 'X' and the written word holds.
+constexpr auto kApartRule = fixed<118>(
+    " The data read is unknown ('X') and the write stands: with edges this far apart no write mode keeps the old data "
+    "read.");
 constexpr auto kUnknownRead = fixed<101>(
     " The data read is unknown ('X'); only a read-first write mode of the writer keeps the old data reads.");
 
@@ -90,11 +96,11 @@ const std::array<Pieces, 8>& message_pieces() {
     static const std::array<Pieces, 8> pieces{{
         {kHeaderWord, kAtTime, kColon, kBothSame, kPortAAddress, kWhile, kPortBAddress, kHex, kSameTime},
         {kHeaderGroup, kAtTime, kColon, kBothGroup, kPortAAddress, kWhile, kPortBAddress, kHex, kSameTime},
-        {kHeaderGroup, kAtTime, kColon, kReadB, kWhileSpaced, kGroupWriteA, kHex, kByA, kDeviceRule},
-        {kHeaderWord, kAtTime, kColon, kReadB, kHex, kWroteA, kDeviceRule},
+        {kHeaderGroup, kAtTime, kColon, kReadB, kWhileSpaced, kGroupWriteA, kHex, kByA, kGroupRule},
+        {kHeaderWord, kAtTime, kColon, kReadB, kHex, kWroteA, kApartRule},
         {kHeaderWord, kAtTime, kColon, kReadB, kHex, kWroteA, kUnknownRead},
-        {kHeaderGroup, kAtTime, kColon, kReadA, kWhileSpaced, kGroupWriteB, kHex, kByB, kDeviceRule},
-        {kHeaderWord, kAtTime, kColon, kReadA, kHex, kWroteB, kDeviceRule},
+        {kHeaderGroup, kAtTime, kColon, kReadA, kWhileSpaced, kGroupWriteB, kHex, kByB, kGroupRule},
+        {kHeaderWord, kAtTime, kColon, kReadA, kHex, kWroteB, kApartRule},
         {kHeaderWord, kAtTime, kColon, kReadA, kHex, kWroteB, kUnknownRead},
     }};
     return pieces;

@@ -106,6 +106,12 @@ std::vector<UnitSpec> test_units() {
         units.push_back(u);
     }
     {
+        UnitSpec u = test_unit("bram_test_2x2_other_model", 2, 2,
+                               "2-bit ports, collision check on, a device model that the model does not handle");
+        u.collision_handling = "SPARTAN3ADSP";
+        units.push_back(u);
+    }
+    {
         UnitSpec u = test_unit("bram_test_2x2_file", 2, 2, "2-bit ports with a small initialisation file");
         u.init_file_name = "tests/fixtures/block_ram/two.hex";
         units.push_back(u);
