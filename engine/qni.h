@@ -161,6 +161,8 @@ void qni_vhdl_check_range_of_slice(int32_t left, int32_t right, int32_t directio
                                    int32_t slice_right, int32_t slice_direction);
 void qni_size_not_matching(int32_t expected_length, int32_t actual_length, int32_t reserved);
 int32_t qni_vhdl_mod(int32_t a, int32_t b);
+// a / b truncated toward zero; a division by zero or INTEGER'LOW / -1 ends the run.
+int32_t qni_vhdl_div(int32_t a, int32_t b);
 int32_t qni_vhdl_pow(int32_t base, int32_t exponent);
 
 // ---- memory -----------------------------------------------------------------------------

@@ -134,10 +134,12 @@ qni_type* qni_create_unconstr_array_type(qni_type* storage, const char* name, co
                                          int32_t dimensions, const qni_type* index_type);
 // Builds, in `storage`, the subtype of the array type `base` constrained to `bounds`; the
 // caller reads the subtype's bounds and size from it. `kind` is what the call sites pass
-// (2 or 23). Returns storage.
+// (2 or 23); a subtype of kind 2 must be deleted before its subprogram returns (the engine
+// counts them and reports one still held). Returns storage.
 qni_type* qni_create_subtype(qni_type* storage, const char* name, const qni_type* base, const vector_bounds* bounds,
                              int32_t kind);
-// Ends a type built in caller storage; nothing is held outside that storage.
+// Ends a type built in caller storage; kind 2 ends a subtype built with kind 2, once (deleting
+// one that is not live ends the run).
 void qni_delete_type(qni_type* type, int32_t kind);
 // The descriptor of field `field` (from 0) of a record type; a bad type or field ends the run.
 const qni_type* qni_record_get_element_type(const qni_type* record_type, int32_t field);

@@ -5,12 +5,18 @@
 #include <string>
 
 #include "engine/qni_services.h"
+#include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/stdpkg/vectors.h"
 
 using namespace nelto::stdpkg;
+using nelto::engine::Engine;
+using nelto::engine::engine;
 
 namespace {
+
+// The subtype kind that its subprogram deletes before it returns; the engine keeps count.
+constexpr int32_t kDeletedSubtypeKind = 2;
 
 int64_t bounds_length(const vector_bounds& b) {
     if (b.direction == 0) return 0;
@@ -78,7 +84,7 @@ extern "C" qni_type* qni_create_unconstr_array_type(qni_type* storage, const cha
 }
 
 extern "C" qni_type* qni_create_subtype(qni_type* storage, const char* name, const qni_type* base,
-                                        const vector_bounds* bounds, int32_t) {
+                                        const vector_bounds* bounds, int32_t kind) {
     if (!storage || !base) nelto_engine_fail("a subtype was to be built without storage or base type");
     if (base->kind != QNI_TYPE_ARRAY || !bounds)
         nelto_engine_fail(("subtype " + std::string(name ? name : "") + ": only index constraints of array types are built")
@@ -92,10 +98,25 @@ extern "C" qni_type* qni_create_subtype(qni_type* storage, const char* name, con
     subtype.bounds = {bounds->left, bounds->right, bounds->direction, int32_t(length)};
     subtype.size = int32_t(size);
     *storage = subtype;
+    if (kind == kDeletedSubtypeKind) {
+        Engine& e = engine();
+        e.live_subtypes.push_back(storage);
+        ++e.subtypes_built;
+    }
     return storage;
 }
 
-extern "C" void qni_delete_type(qni_type*, int32_t) {}
+extern "C" void qni_delete_type(qni_type* type, int32_t kind) {
+    if (kind != kDeletedSubtypeKind) return;
+    Engine& e = engine();
+    auto it = std::find(e.live_subtypes.begin(), e.live_subtypes.end(), type);
+    if (it == e.live_subtypes.end())
+        nelto_engine_fail(("run-time subtype " + std::string(type && type->name ? type->name : "") +
+                           " deleted but not built, or deleted twice")
+                              .c_str());
+    e.live_subtypes.erase(it);
+    ++e.subtypes_deleted;
+}
 
 extern "C" const qni_type* qni_record_get_element_type(const qni_type* record_type, int32_t field) {
     if (!record_type || record_type->kind != QNI_TYPE_RECORD || !record_type->fields || field < 0 ||

@@ -296,6 +296,17 @@ const BadFile kBadFiles[] = {
      "needs a constrained type"},
     {"file variable", H + "[[variables]]\nname = \"f\"\ntype = \"file of string\"\n", 7, "f",
      "cannot have a file or access type"},
+    {"record signal", H + "[[signals]]\nname = \"s\"\ntype = \"record(a: bit)\"\n", 7, "s",
+     "cannot have a record type"},
+    {"record parameter", H + "[[parameters]]\nname = \"p\"\ntype = \"record(a: bit)\"\nvalue = [\"1\"]\n", 7,
+     "p", "cannot have a record type"},
+    {"record value not an array", H + "[[constants]]\nname = \"k\"\ntype = \"record(a: bit)\"\nvalue = \"1\"\n",
+     8, "k", "an array with one value per field"},
+    {"record value count", H + "[[constants]]\nname = \"k\"\ntype = \"record(a: bit, b: bit)\"\nvalue = [\"1\"]\n",
+     8, "k", "has 2 fields but the array has 1 values"},
+    {"record field value",
+     H + "[[constants]]\nname = \"k\"\ntype = \"record(a: integer range 0 to 3)\"\nvalue = [4]\n", 8, "k",
+     "integer 4 is outside integer range 0 to 3"},
     {"huge type", H + "[[signals]]\nname = \"s\"\ntype = \"array(0 to 100000000) of integer\"\n", 7, "s", "too large"},
     {"unit too large",
      H + "[[types]]\nname = \"big\"\ntype = \"array(0 to 3999999) of integer\"\n" +
@@ -435,6 +446,15 @@ const BadFile kBadFiles[] = {
      H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i()\"\n"
          "args = []\nresult_type = \"real\"\n",
      11, "w", "real does not match the signature's result, an integer (i)"},
+    {"record result type",
+     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"p()\"\n"
+         "args = []\nresult_type = \"integer\"\n",
+     11, "w", "integer does not match the signature's result, a record (p)"},
+    {"record result into an integer",
+     H + "[[constants]]\nname = \"k\"\ntype = \"integer\"\nvalue = 0\n"
+         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"p()\"\nargs = []\n"
+         "result = { constant = \"k\" }\nresult_type = \"record(a: integer)\"\n",
+     14, "result", "'k' (integer) cannot hold a record (p)"},
     {"result of void",
      H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v()\"\nargs = []\n"
          "result = { constant = \"k\" }\n",
@@ -572,6 +592,44 @@ TEST(TypeText, ParsesEachForm) {
     EXPECT_EQ(r.direction, -1);
 }
 
+// Fields lie at offsets aligned to their scalars' size; the size is rounded up to the widest.
+TEST(TypeText, RecordFieldsAndLayout) {
+    struct Case {
+        const char* text;
+        std::vector<uint32_t> offsets;
+        uint32_t size;
+    };
+    const Case cases[] = {
+        {"record(a: integer, b: integer)", {0, 4}, 8},
+        {"record(flag: boolean, width: integer)", {0, 4}, 8},
+        {"record(w: integer, s: string(1 to 5), n: integer)", {0, 4, 12}, 16},
+        {"record(a: integer, b: integer, c: integer, d: integer, swapped: boolean)", {0, 4, 8, 12, 16}, 20},
+        {"record(t: time, b: bit)", {0, 8}, 16},
+        {"record(v: std_logic_vector(2 downto 0), e: (x, y))", {0, 3}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TypeRef t = type_of(c.text);
+        ASSERT_EQ(t->kind, Type::Kind::record);
+        ASSERT_EQ(t->fields.size(), c.offsets.size());
+        for (size_t i = 0; i < c.offsets.size(); ++i) EXPECT_EQ(t->fields[i].offset, c.offsets[i]) << i;
+        EXPECT_EQ(t->byte_size(), c.size);
+    }
+    EXPECT_EQ(type_of("record(A_Width: natural)")->fields[0].name, "a_width");
+}
+
+// A record constant: one value per field, in order; padding is 0; defaults per field.
+TEST(DataFile, RecordConstantsAndVariables) {
+    const UnitData u = parse_unit(
+        H + "[[types]]\nname = \"pair\"\ntype = \"record(n: integer, s: string(1 to 3), on: boolean)\"\n"
+            "[[constants]]\nname = \"k\"\ntype = \"pair\"\nvalue = [258, \"abc\", true]\n"
+            "[[variables]]\nname = \"v\"\ntype = \"pair\"\n",
+        "r.didat");
+    EXPECT_EQ(hex(u.constants[0].value.bytes), "0201000061626301");
+    EXPECT_EQ(hex(u.variables[0].value.bytes), "0000008000000000");  // integer'left, NUL, false
+    EXPECT_EQ(format_value(u.constants[0].value), "(no value)");
+}
+
 TEST(TypeText, UsesDeclaredTypes) {
     std::vector<TypeDecl> declared;
     auto word = std::make_shared<Type>(*type_of("array(natural range <>) of bit"));
@@ -603,6 +661,14 @@ TEST(TypeText, RejectsBadTypes) {
         {"my$type", "unexpected character"},
         {"std__logic", "is not a valid name"},
         {"array(0 to 2147483647) of bit", "too large"},
+        {"record()", "expected a field name"},
+        {"record(a integer)", "expected ':'"},
+        {"record(a: bit, A: bit)", "field 'a' appears twice"},
+        {"record(s: string)", "must be a scalar or a constrained array"},
+        {"record(r: record(a: bit))", "must be a scalar or a constrained array"},
+        {"record(f: file of string)", "must be a scalar or a constrained array"},
+        {"array(0 to 1) of record(a: bit)", "must be a scalar or a constrained array"},
+        {"record(a: bit_vector(0 to 20000000))", "too large"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

@@ -368,6 +368,85 @@ args = [{ image = "self" }, { int = 4 }]
     EXPECT_NE(bench.reports()[0].message.find("mod by zero"), std::string::npos);
 }
 
+// A record {lo, hi} built in transient memory, and its sum.
+struct Pair {
+    int32_t lo, hi;
+};
+Pair* sub_make_pair(char*, int32_t lo, int32_t hi) {
+    auto* pair = static_cast<Pair*>(qni_get_transient_memory(sizeof(Pair)));
+    *pair = {lo, hi};
+    return pair;
+}
+int32_t sub_pair_sum(char*, const Pair* pair) { return pair->lo * 100 + pair->hi; }
+const auto kRecordSubprograms = qni::make_subprogram_table(&sub_make_pair, &sub_pair_sum);
+
+// A record result lands in a record constant; a later call gets the held copy by address, as it
+// gets a record constant with address = true.
+TEST_F(Elaboration, RecordResultsAreCopiedAndPassedByAddress) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_records2"
+kind = "architecture"
+source = "fx_records2.vhd"
+subprograms = 2
+[[types]]
+name = "pair"
+type = "record(lo: integer, hi: integer)"
+[[constants]]
+name = "made"
+type = "pair"
+value = [0, 0]
+[[constants]]
+name = "given"
+type = "pair"
+value = [4, 5]
+[[constants]]
+name = "sum_made"
+type = "integer"
+value = 0
+[[constants]]
+name = "sum_given"
+type = "integer"
+value = 0
+[[elaborate]]
+name = "p"
+table = "own"
+position = 0
+signature = "p(p,i,i)"
+args = [{ image = "self" }, { int = 7 }, { int = 9 }]
+result = { constant = "made" }
+result_type = "pair"
+[[elaborate]]
+table = "own"
+position = 1
+signature = "i(p,p)"
+args = [{ image = "self" }, { result = "p" }]
+result = { constant = "sum_made" }
+result_type = "integer"
+[[elaborate]]
+table = "own"
+position = 1
+signature = "i(p,p)"
+args = [{ image = "self" }, { constant = "given", address = true }]
+result = { constant = "sum_given" }
+result_type = "integer"
+)d",
+                   nullptr, kRecordSubprograms.entries);
+    bench.elaborate("fx_records2");
+    char* top = bench.image("");
+    const auto* made = reinterpret_cast<const Pair*>(top + offset("fx_records2", LayoutItem::Kind::constant, "made"));
+    EXPECT_EQ(made->lo, 7);
+    EXPECT_EQ(made->hi, 9);
+    EXPECT_EQ(*reinterpret_cast<int32_t*>(top + offset("fx_records2", LayoutItem::Kind::constant, "sum_made")), 709);
+    EXPECT_EQ(*reinterpret_cast<int32_t*>(top + offset("fx_records2", LayoutItem::Kind::constant, "sum_given")), 405);
+    // The record type's descriptor lists its fields and their offsets.
+    const auto* pair = reinterpret_cast<const qni_type*>(top + offset("fx_records2", LayoutItem::Kind::type, "pair"));
+    EXPECT_EQ(pair->kind, QNI_TYPE_RECORD);
+    EXPECT_EQ(pair->size, 8);
+    ASSERT_EQ(pair->field_count, 2);
+    EXPECT_EQ(pair->field_offsets[1], 4);
+    EXPECT_EQ(pair->fields[1]->kind, QNI_TYPE_INTEGER);
+}
+
 // ---- faults found while elaborating -------------------------------------------------------
 
 TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {

@@ -376,6 +376,8 @@ TEST_F(Kernel, FailedChecksEndTheRunAndNeverReturn) {
         {"slice", [](char*) { qni_vhdl_check_range_of_slice(0, 7, 1, 4, 9, 1); }, "slice 4 to 9 out of range 0 to 7"},
         {"length", [](char*) { qni_size_not_matching(8, 4, 0); }, "expected 8 elements, got 4"},
         {"mod", [](char*) { qni_vhdl_mod(5, 0); }, "mod by zero"},
+        {"division", [](char*) { qni_vhdl_div(5, 0); }, "division by zero (5 / 0)"},
+        {"division overflow", [](char*) { qni_vhdl_div(INT32_MIN, -1); }, "integer overflow in -2147483648 / -1"},
         {"delay",
          [](char* image) {
              put(driver(image, "fx_gate", "p0_y"), {logic('1')});
@@ -424,6 +426,11 @@ TEST_F(Kernel, ChecksPassInRangeAndForNullSlices) {
     };
     for (Mod m : std::vector<Mod>{{7, 3, 1}, {-7, 3, 2}, {7, -3, -2}, {-7, -3, -1}, {INT32_MIN, -1, 0}, {0, 5, 0}})
         EXPECT_EQ(qni_vhdl_mod(m.a, m.b), m.expected) << m.a << " mod " << m.b;
+    struct Div {
+        int32_t a, b, expected;
+    };
+    for (Div d : std::vector<Div>{{7, 2, 3}, {-7, 2, -3}, {7, -2, -3}, {INT32_MIN, 1, INT32_MIN}, {0, -5, 0}})
+        EXPECT_EQ(qni_vhdl_div(d.a, d.b), d.expected) << d.a << " / " << d.b;
     EXPECT_EQ(qni_vhdl_pow(2, 10), 1024);
     EXPECT_EQ(qni_vhdl_pow(-1, 7), -1);
     EXPECT_EQ(qni_vhdl_pow(5, 0), 1);

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "engine/qni_services.h"
+#include "engine/tables.h"
 #include "platform/engine/core/failure.h"
+#include "platform/engine/testbench/testbench.h"
 #include "stdpkg_test_support.h"
 
 using namespace stdpkg_test;
@@ -153,6 +155,75 @@ TEST(Types, RunTimeArrayTypesAsTheProductTablesBuildThem) {
     qni_create_subtype(&table, "num_al_type", &base, &null_range, 2);
     EXPECT_EQ(table.bounds.length, 0);
     EXPECT_EQ(table.size, 0);
+    qni_delete_type(&table, 2);
+}
+
+// Subtypes of kind 2 are counted as they are built and deleted; deleting one twice, or one that
+// was never built, ends the run. Other kinds are not tracked.
+TEST(Types, SubtypesOfKind2AreDeletedOnce) {
+    nelto::testbench::TestBench bench;  // a clean engine
+    auto& e = nelto::engine::engine();
+    const qni_type bit = scalar(QNI_TYPE_ENUM, 1, 0, "bit");
+    const qni_type bit_vector = array_of(bit, {0, INT32_MAX, 1, 0}, false);
+    const vector_bounds b{3, 0, -1, 4};
+    qni_type element, first, second;
+    qni_create_subtype(&element, "element", &bit_vector, &b, 23);
+    qni_create_subtype(&first, "first", &bit_vector, &b, 2);
+    qni_create_subtype(&second, "second", &bit_vector, &b, 2);
+    EXPECT_EQ(e.subtypes_built, 2u);
+    EXPECT_EQ(e.live_subtypes.size(), 2u);
+    qni_delete_type(&second, 2);
+    qni_delete_type(&first, 2);
+    qni_delete_type(&element, 23);  // nothing to do
+    EXPECT_EQ(e.subtypes_deleted, 2u);
+    EXPECT_TRUE(e.live_subtypes.empty());
+
+    ReportCapture reports;
+    EXPECT_THROW(qni_delete_type(&first, 2), RunAborted);
+    EXPECT_EQ(reports.count(severity_failure), 1);
+}
+
+// A subprogram that the engine calls while it elaborates, or a process, that returns still
+// holding a subtype of kind 2 ends the run with a failure naming what it kept.
+TEST(Types, ASubtypeKeptPastItsSubprogramEndsTheRun) {
+    static qni_type kept;
+    struct Keeper {
+        static int32_t keep(char*, int32_t n) {
+            static const qni_type bit = scalar(QNI_TYPE_ENUM, 1, 0, "bit");
+            static const qni_type bit_vector = array_of(bit, {0, INT32_MAX, 1, 0}, false);
+            const vector_bounds b{1, n, 1, n};
+            qni_create_subtype(&kept, "kept", &bit_vector, &b, 2);
+            return n;
+        }
+        static void process(char*) { keep(nullptr, 2); }
+    };
+    const auto subprograms = qni::make_subprogram_table(&Keeper::keep);
+    const auto processes = qni::make_process_table(&Keeper::process);
+    const std::string head = "format = 1\nkind = \"architecture\"\nsource = \"k.vhd\"\nsubprograms = 1\n";
+    {
+        nelto::testbench::TestBench bench;
+        bench.add_unit(head + "unit = \"keeps_in_call\"\n[[elaborate]]\ntable = \"own\"\nposition = 0\n"
+                              "signature = \"i(p,i)\"\nargs = [{ image = \"self\" }, { int = 4 }]\n",
+                       nullptr, subprograms.entries);
+        bench.elaborate("keeps_in_call");
+        EXPECT_TRUE(bench.stopped());
+        ASSERT_EQ(bench.reports().size(), 1u);
+        EXPECT_NE(bench.reports()[0].message.find("returned without giving back 1 run-time subtype(s)"),
+                  std::string::npos)
+            << bench.reports()[0].message;
+    }
+    {
+        nelto::testbench::TestBench bench;
+        bench.add_unit(head + "unit = \"keeps_in_process\"\n[[processes]]\nname = \"p\"\nwaits = []\ndrivers = []\n", processes.entries,
+                       subprograms.entries);
+        bench.elaborate("keeps_in_process");
+        bench.run_for(1000);
+        ASSERT_EQ(bench.reports().size(), 1u);
+        EXPECT_NE(bench.reports()[0].message.find("process p returned without giving back 1 run-time subtype(s)"),
+                  std::string::npos)
+            << bench.reports()[0].message;
+        EXPECT_TRUE(nelto::engine::engine().live_subtypes.empty());
+    }
 }
 
 TEST(Types, RecordFieldLookUp) {

@@ -43,9 +43,20 @@ void Engine::reset() {
     worst_severity = -1;
     stop_requested = false;
     failed = false;
+    release_held();
+    subtypes_built = subtypes_deleted = 0;
+    transient.release();
+}
+
+std::string Engine::release_held() {
+    std::string held;
+    if (!memory_stack.empty()) held = "its memory blocks";
+    if (!live_subtypes.empty())
+        held += std::string(held.empty() ? "" : " and ") + std::to_string(live_subtypes.size()) + " run-time subtype(s)";
     for (auto& [size, block] : memory_stack) ::operator delete(block);
     memory_stack.clear();
-    transient.release();
+    live_subtypes.clear();
+    return held;
 }
 
 std::string Engine::resolve_data_path(const std::string& relative) const {

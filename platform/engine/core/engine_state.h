@@ -130,6 +130,15 @@ public:
     TransientArena transient;
     std::vector<std::pair<int64_t, void*>> memory_stack;
 
+    // Run-time subtypes (kind 2) that subprograms built and have not deleted yet, and how many
+    // were built and deleted in all.
+    std::vector<const qni_type*> live_subtypes;
+    uint64_t subtypes_built = 0;
+    uint64_t subtypes_deleted = 0;
+    // What a process or subprogram still held when it returned (blocks, subtypes), given back;
+    // empty when it held nothing.
+    std::string release_held();
+
     // Helpers.
     const UnitData& unit(const std::string& name);  // loads on first use; throws DataFileError
     const Layout& layout_of(const std::string& name);

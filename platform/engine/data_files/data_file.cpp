@@ -22,15 +22,16 @@ struct ObjectSection {
     bool value_required;           // constants: the value also gives an unconstrained type its bounds
     bool has_mode;
     bool has_resolved;
+    bool records;  // may have a record type (objects that only subprogram calls fill or read)
 };
 
 constexpr ObjectSection kObjectSections[] = {
-    {"ports", "port", &UnitData::ports, "initial", false, true, true},
-    {"signals", "signal", &UnitData::signals, "initial", false, false, true},
-    {"parameters", "parameter", &UnitData::parameters, "value", true, false, false},
-    {"constants", "constant", &UnitData::constants, "value", true, false, false},
-    {"variables", "variable", &UnitData::variables, "initial", false, false, false},
-    {"tables", "table", &UnitData::tables, "value", true, false, false},
+    {"ports", "port", &UnitData::ports, "initial", false, true, true, false},
+    {"signals", "signal", &UnitData::signals, "initial", false, false, true, false},
+    {"parameters", "parameter", &UnitData::parameters, "value", true, false, false, false},
+    {"constants", "constant", &UnitData::constants, "value", true, false, false, true},
+    {"variables", "variable", &UnitData::variables, "initial", false, false, false, true},
+    {"tables", "table", &UnitData::tables, "value", true, false, false, false},
 };
 
 class UnitReader {
@@ -123,6 +124,9 @@ private:
             decl.type = parse_type(*f.string("type", true), unit_.types, path(), line_of(type_node), decl.name);
             if (decl.type->kind == Type::Kind::file || decl.type->kind == Type::Kind::access)
                 f.fail("type", &type_node, "a " + std::string(s.noun) + " cannot have a file or access type");
+            if (decl.type->kind == Type::Kind::record && !s.records)
+                f.fail("type", &type_node,
+                       "a " + std::string(s.noun) + " cannot have a record type; only constants and variables can");
             if (decl.type->unconstrained && !s.value_required)
                 f.fail("type", &type_node,
                        "a " + std::string(s.noun) + " needs a constrained type; " + describe_type(*decl.type) +

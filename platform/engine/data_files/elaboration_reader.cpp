@@ -9,7 +9,7 @@ namespace nelto::engine::data_file_detail {
 
 namespace {
 
-constexpr std::string_view kResultLetters = "vibrta";
+constexpr std::string_view kResultLetters = "vibrtap";
 constexpr std::string_view kArgumentLetters = "pibrtado";
 
 struct Signature {
@@ -27,7 +27,7 @@ Signature parse_signature(std::string_view written, const FieldReader& f) {
         f.fail("signature", f.find("signature"), "bad signature " + in_quotes(written) + ": " + problem);
     };
     if (s.size() < 3 || s[1] != '(' || s.back() != ')') bad("expected R(A,A,...)");
-    if (kResultLetters.find(s[0]) == std::string_view::npos) bad("the result must be one of v i b r t a");
+    if (kResultLetters.find(s[0]) == std::string_view::npos) bad("the result must be one of v i b r t a p");
     sig.result = s[0];
     const std::string_view args = std::string_view(s).substr(2, s.size() - 3);
     for (size_t i = 0; i < args.size(); i += 2) {
@@ -56,6 +56,13 @@ bool fits(char letter, const Type& type) {
     }
 }
 
+// Whether a result returned as `letter` can be held as `type`: 'p' returns a record by address.
+bool result_fits(char letter, const Type& type) {
+    return letter == 'p' ? type.kind == Type::Kind::record : fits(letter, type);
+}
+
+std::string result_letter_name(char letter);
+
 std::string letter_name(char letter) {
     switch (letter) {
         case 'p': return "a pointer (p)";
@@ -68,6 +75,8 @@ std::string letter_name(char letter) {
         default: return std::string(1, letter);
     }
 }
+
+std::string result_letter_name(char letter) { return letter == 'p' ? "a record (p)" : letter_name(letter); }
 
 class CallReader {
 public:
@@ -258,10 +267,10 @@ private:
         if (type_node) {
             call.result_type = parse_type(*f.string("result_type", true), unit_.types, unit_.path, line_of(*type_node),
                                           f.item_for("result_type"));
-            if (!fits(sig.result, *call.result_type))
+            if (!result_fits(sig.result, *call.result_type))
                 f.fail("result_type", type_node,
                        describe_type(*call.result_type) + " does not match the signature's result, " +
-                           letter_name(sig.result));
+                           result_letter_name(sig.result));
         }
         if (!target) return;
         if (!target->is_table())
@@ -280,10 +289,10 @@ private:
             if (!obj || (obj->cls != ObjectClass::constant && obj->cls != ObjectClass::variable))
                 r.fail("constant", r.find("constant"),
                        "'" + call.result.name + "' is not a constant or variable of this unit");
-            if (!fits(sig.result, *obj->decl->type))
+            if (!result_fits(sig.result, *obj->decl->type))
                 r.fail("constant", r.find("constant"),
                        "'" + call.result.name + "' (" + describe_type(*obj->decl->type) + ") cannot hold " +
-                           letter_name(sig.result));
+                           result_letter_name(sig.result));
         } else {
             r.allow_only({"instance", "parameter"});
             call.result.kind = CallTarget::Kind::child_parameter;

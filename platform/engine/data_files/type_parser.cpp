@@ -1,5 +1,6 @@
 // The type grammar: built-in names, declared names, integer ranges, enumerations, arrays,
-// file and access types. See docs/data-files.md.
+// records, file and access types. See docs/data-files.md.
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <set>
@@ -80,7 +81,7 @@ private:
             } else if (c == '<' && i + 1 < text_.size() && text_[i + 1] == '>') {
                 tokens_.push_back({Token::Kind::box, "<>", 0});
                 i += 2;
-            } else if (c == '(' || c == ')' || c == ',') {
+            } else if (c == '(' || c == ')' || c == ',' || c == ':') {
                 tokens_.push_back({Token::Kind::punct, std::string(1, c), 0});
                 ++i;
             } else {
@@ -137,6 +138,7 @@ private:
         const Token t = next();
         if (t.kind != Token::Kind::word) fail("expected a type but found " + shown(t));
         if (t.text == "array") return array(depth);
+        if (t.text == "record") return record(depth);
         if (t.text == "file" || t.text == "access") {
             if (t.text == "file") expect_word("of");
             auto result = std::make_shared<Type>();
@@ -184,7 +186,8 @@ private:
         expect_punct(')');
         expect_word("of");
         TypeRef element = type(depth + 1);
-        if (element->kind == Type::Kind::file || element->kind == Type::Kind::access || element->unconstrained)
+        if (element->kind == Type::Kind::file || element->kind == Type::Kind::access ||
+            element->kind == Type::Kind::record || element->unconstrained)
             fail("the element type " + describe_type(*element) + " must be a scalar or a constrained array");
         auto base = std::make_shared<Type>();
         base->kind = Type::Kind::array;
@@ -195,6 +198,35 @@ private:
         base->resolved_subtype = element->resolved_subtype;
         if (unconstrained) return base;
         return constrain(base, r, path_, line_, item_);
+    }
+
+    // record(name: type, name: type, ...): fields of scalar or constrained array types, each at
+    // an offset aligned to its scalars' size; the size is rounded up to the widest alignment.
+    TypeRef record(int depth) {
+        expect_punct('(');
+        auto t = std::make_shared<Type>();
+        t->kind = Type::Kind::record;
+        std::set<std::string> seen;
+        uint64_t at = 0;
+        do {
+            const Token name = next();
+            if (name.kind != Token::Kind::word) fail("expected a field name but found " + shown(name));
+            if (!seen.insert(name.text).second) fail("field '" + name.text + "' appears twice");
+            expect_punct(':');
+            TypeRef field = type(depth + 1);
+            if ((field->kind != Type::Kind::scalar && field->kind != Type::Kind::array) || field->unconstrained)
+                fail("the type of field '" + name.text + "', " + describe_type(*field) +
+                     ", must be a scalar or a constrained array");
+            const uint32_t align = std::max<uint32_t>(field->scalar_size(), 1);
+            at = (at + align - 1) / align * align;
+            t->fields.push_back(RecordField{name.text, field, uint32_t(at)});
+            at += field->byte_size();
+            if (at > kMaxValueBytes) fail("the record is too large (" + std::to_string(at) + " bytes)");
+            t->record_alignment = std::max(t->record_alignment, align);
+        } while (at_punct(',') && (next(), true));
+        expect_punct(')');
+        t->record_size = uint32_t((at + t->record_alignment - 1) / t->record_alignment * t->record_alignment);
+        return t;
     }
 
     TypeRef named(const std::string& name) {

@@ -150,6 +150,14 @@ Value default_value(const TypeRef& type) {
         v.bytes.assign(type->byte_size(), 0);
         return v;
     }
+    if (type->kind == Type::Kind::record) {  // each field's default; padding 0
+        v.bytes.assign(type->record_size, 0);
+        for (const auto& field : type->fields) {
+            const Value d = default_value(field.type);
+            std::copy(d.bytes.begin(), d.bytes.end(), v.bytes.begin() + ptrdiff_t(field.offset));
+        }
+        return v;
+    }
     const auto one = leftmost_scalar(leaf_of(*type));
     const size_t total = size_t(type->scalar_count()) * one.size();
     v.bytes.resize(total);  // zeros: already the leftmost value of most types
@@ -202,7 +210,13 @@ std::string describe_type(const Type& t) {
         }
         case Type::Kind::file: return "file of " + (t.element ? describe_type(*t.element) : "?");
         case Type::Kind::access: return "access " + (t.element ? describe_type(*t.element) : "?");
-        case Type::Kind::record: return t.name.empty() ? "record" : t.name;
+        case Type::Kind::record: {
+            if (!t.name.empty()) return t.name;
+            std::string s = "record(";
+            for (size_t i = 0; i < t.fields.size(); ++i)
+                s += (i ? ", " : "") + t.fields[i].name + ": " + describe_type(*t.fields[i].type);
+            return s + ")";
+        }
     }
     return "?";
 }

@@ -24,8 +24,18 @@ struct Range {
     int32_t position_of(int32_t index) const { return direction * (index - left); }
 };
 
-// A type: a scalar, or an array (possibly of arrays) of a scalar. `unconstrained` arrays appear
-// only in [[types]] of packages. `name` is the declared or built-in name ("std_logic_vector").
+struct Type;
+
+// A field of a record type: its value lies `offset` bytes into the record.
+struct RecordField {
+    std::string name;
+    std::shared_ptr<const Type> type;
+    uint32_t offset = 0;
+};
+
+// A type: a scalar, an array (possibly of arrays) of a scalar, or a record of such fields.
+// `unconstrained` arrays appear only in [[types]] of packages. `name` is the declared or
+// built-in name ("std_logic_vector").
 struct Type {
     enum class Kind : uint8_t { scalar, array, file, access, record } kind = Kind::scalar;
     ScalarKind scalar = ScalarKind::std_ulogic;  // scalars; for arrays, the leaf scalar
@@ -35,10 +45,13 @@ struct Type {
     std::shared_ptr<const Type> element;  // arrays: element type; access: designated type
     std::string name;
     bool resolved_subtype = false;  // std_logic, std_logic_vector: resolved by the std_logic_1164 function
+    std::vector<RecordField> fields;  // records: in declaration order
+    uint32_t record_size = 0;         // records: bytes, padding included
+    uint32_t record_alignment = 1;    // records: that of the widest scalar of a field
 
-    uint32_t scalar_size() const;     // bytes of one leaf scalar
-    uint32_t scalar_count() const;    // leaf scalars in one value (1 for a scalar)
-    uint32_t byte_size() const { return scalar_size() * scalar_count(); }
+    uint32_t scalar_size() const;     // bytes of one leaf scalar (0 for a record)
+    uint32_t scalar_count() const;    // leaf scalars in one value (1 for a scalar, 0 for a record)
+    uint32_t byte_size() const { return kind == Kind::record ? record_size : scalar_size() * scalar_count(); }
     bool is_array() const { return kind == Kind::array; }
 };
 using TypeRef = std::shared_ptr<const Type>;

@@ -230,6 +230,22 @@ int64_t count_from_toml(const toml::node& n, const Type& t, const Where& at) {
 
 void encode_from_toml(const toml::node& n, const Type& t, std::vector<uint8_t>& out, const Where& at) {
     if (t.kind == Type::Kind::scalar) return scalar_from_toml(n, t, out, at);
+    if (t.kind == Type::Kind::record) {
+        // One value per field, in declaration order; padding bytes are 0.
+        if (!n.is_array()) wrong_kind(n, t, "an array with one value per field", at);
+        const toml::array& values = *n.as_array();
+        if (values.size() != t.fields.size())
+            at.fail("the record " + describe_type(t) + " has " + std::to_string(t.fields.size()) +
+                    " fields but the array has " + std::to_string(values.size()) + " values");
+        const size_t base = out.size();
+        out.resize(base + t.record_size, 0);
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::vector<uint8_t> field;
+            encode_from_toml(values[i], *t.fields[i].type, field, Where{at.path, line_of(values[i]), at.item});
+            std::copy(field.begin(), field.end(), out.begin() + ptrdiff_t(base + t.fields[i].offset));
+        }
+        return;
+    }
     if (t.kind != Type::Kind::array) at.fail(describe_type(t) + " has no literal values");
     if (is_character_array(t)) {
         const std::string& s = need_string(n, t, "a string", at);

@@ -107,6 +107,19 @@ const std::map<std::string, Invoker>& invokers() {
         {"a(p,o,a,i,i)", &invoke<P, P, B, P, B, I, I>},
         {"a(p,o,i,i,a,d)", &invoke<P, P, B, I, I, P, B, P>},
         {"a(p,o,i,i,a,d,i)", &invoke<P, P, B, I, I, P, B, P, I>},
+        {"p(p,i,i)", &invoke<P, P, I, I>},
+        {"i(p,p)", &invoke<I, P, P>},
+        // The multiplier configuration package: records by address ('p'), the family first.
+        {"p(p,a)", &invoke<P, P, P, B>},
+        {"p(p,a,p)", &invoke<P, P, P, B, P>},
+        {"i(p,a,p)", &invoke<I, P, P, B, P>},
+        {"p(p,a,i,i,i,i,p)", &invoke<P, P, P, B, I, I, I, I, P>},
+        {"i(p,a,i,i,i,i,i,i,i,a)", &invoke<I, P, P, B, I, I, I, I, I, I, I, P, B>},
+        {"i(p,a,i,i,i,i,i,i,i,i,a)", &invoke<I, P, P, B, I, I, I, I, I, I, I, I, P, B>},
+        {"p(p,a,i,i,i,i,i,i,i,i,a)", &invoke<P, P, P, B, I, I, I, I, I, I, I, I, P, B>},
+        {"p(p,a,i,i,i,i,i,i,i,i,i,i,i,i,i,a,i,i,i)",
+         &invoke<P, P, P, B, I, I, I, I, I, I, I, I, I, I, I, I, I, P, B, I, I, I>},
+        {"a(p,o,i,i,i,i,i,i,a,i)", &invoke<P, P, B, I, I, I, I, I, I, P, B, I>},
     };
     return table;
 }
@@ -205,6 +218,9 @@ public:
         e.current_process = nullptr;
         e.current_source = nullptr;
         CallResult r = it->second(fn, args);
+        if (const std::string held = e.release_held(); !held.empty())
+            fail_run("elaboration call " + (call.name.empty() ? call.signature : "'" + call.name + "'") +
+                     " returned without giving back " + held);
         store_result(call, result_kind, r, out_bounds);
         e.current_instance = nullptr;
         e.transient.reset();
@@ -239,12 +255,18 @@ private:
             return;
         }
         if (array) mismatch(call, letter, what);
+        const bool record = h.type && h.type->kind == Type::Kind::record;
+        if (letter == 'p') {  // a record by address
+            if (!record) mismatch(call, letter, what);
+            args.push_back({reinterpret_cast<uintptr_t>(h.data), 0});
+            return;
+        }
+        if (record) mismatch(call, letter, what);
         if (letter == 'r') {
             if (!h.type || h.type->scalar != ScalarKind::real) mismatch(call, letter, what);
             args.push_back({0, h.real});
             return;
         }
-        if (letter == 'p') mismatch(call, letter, what);
         args.push_back({h.bits, 0});
     }
 
@@ -255,6 +277,8 @@ private:
         if (h.type->is_array()) {
             h.data = at;
             h.bounds = owned_bounds(*h.type);
+        } else if (h.type->kind == Type::Kind::record) {
+            h.data = at;
         } else if (h.type->scalar == ScalarKind::real) {
             std::memcpy(&h.real, at, 8);
         } else {
@@ -333,6 +357,14 @@ private:
             if (size) std::memcpy(h.data, reinterpret_cast<const char*>(uintptr_t(r.bits)), size);
             h.bounds = owned_bounds(type);
             bytes.assign(h.data, h.data + size);
+        } else if (kind == 'p') {  // a record, built by the callee, copied here
+            if (type.kind != Type::Kind::record)
+                throw DataFileError(unit_.path, call.line, call.name, "record result into another type");
+            const auto* record = reinterpret_cast<const char*>(uintptr_t(r.bits));
+            if (!record) fail_run("elaboration call '" + call.name + "' returned no record");
+            h.data = owned(type.record_size);
+            std::memcpy(h.data, record, type.record_size);
+            bytes.assign(h.data, h.data + type.record_size);
         } else {
             h.bits = r.bits;
             h.real = r.real;

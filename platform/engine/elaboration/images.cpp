@@ -85,10 +85,25 @@ void fill_type_descriptor(qni_type* out, const Type& type, const char* name) {
                 out->element = element;
             }
             break;
-        case Type::Kind::record:
+        case Type::Kind::record: {
             out->kind = QNI_TYPE_RECORD;
             out->size = int32_t(type.byte_size());
+            const size_t n = type.fields.size();
+            Engine& e = engine();
+            e.owned_storage.push_back(std::make_unique<char[]>(n * (sizeof(qni_type*) + sizeof(int32_t)) + 1));
+            auto** fields = reinterpret_cast<const qni_type**>(e.owned_storage.back().get());
+            auto* offsets = reinterpret_cast<int32_t*>(fields + n);
+            for (size_t i = 0; i < n; ++i) {
+                qni_type* field = new_descriptor();
+                fill_type_descriptor(field, *type.fields[i].type, type.fields[i].type->name.c_str());
+                fields[i] = field;
+                offsets[i] = int32_t(type.fields[i].offset);
+            }
+            out->fields = fields;
+            out->field_offsets = offsets;
+            out->field_count = int32_t(n);
             break;
+        }
     }
 }
 

@@ -148,12 +148,10 @@ void call_process(qni_process* p) {
         e.transient.reset();
         return;
     }
-    if (!e.memory_stack.empty()) {
-        // Blocks taken and never given back: a fault of the process, reported once.
-        for (auto& [size, block] : e.memory_stack) ::operator delete(block);
-        e.memory_stack.clear();
+    if (const std::string held = e.release_held(); !held.empty()) {
+        // Blocks or subtypes taken and never given back: a fault of the process, reported once.
         try {
-            fail_run("process " + p->name + " returned without giving back its memory blocks");
+            fail_run("process " + p->name + " returned without giving back " + held);
         } catch (RunAborted&) {
         }
     }

@@ -48,8 +48,9 @@ const LayoutItem* Layout::find(LayoutItem::Kind kind, const std::string& name) c
 static constexpr uint64_t kLargestObject = 256ull << 20;
 
 static void check_size(const UnitData& unit, const ObjectDecl& d) {
-    uint64_t bytes = d.type ? uint64_t(d.type->scalar_size()) * d.type->scalar_count() : 0;
-    if (bytes > kLargestObject || (d.type && d.type->scalar_count() == UINT32_MAX))
+    const bool record = d.type && d.type->kind == Type::Kind::record;
+    uint64_t bytes = !d.type ? 0 : record ? d.type->record_size : uint64_t(d.type->scalar_size()) * d.type->scalar_count();
+    if (bytes > kLargestObject || (d.type && !record && d.type->scalar_count() == UINT32_MAX))
         throw DataFileError(unit.path, d.line, d.name, "object of " + std::to_string(bytes) + " bytes is too large");
 }
 

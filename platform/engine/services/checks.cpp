@@ -50,6 +50,12 @@ extern "C" int32_t qni_vhdl_mod(int32_t a, int32_t b) {
     return r;
 }
 
+extern "C" int32_t qni_vhdl_div(int32_t a, int32_t b) {
+    if (b == 0) fail_run("division by zero (" + std::to_string(a) + " / 0)");
+    if (a == INT32_MIN && b == -1) fail_run("integer overflow in " + std::to_string(a) + " / -1");
+    return a / b;
+}
+
 extern "C" int32_t qni_vhdl_pow(int32_t base, int32_t exponent) {
     if (exponent < 0) fail_run("negative exponent " + std::to_string(exponent) + " for an integer power");
     int64_t result = 1;
