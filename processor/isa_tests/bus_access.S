@@ -1,0 +1,33 @@
+/* The I/O window: register-interface writes and reads through the bridge (the test bench
+   answers like the lab's interface: registers 0 and 1 read back what was written, unused
+   registers read 0xff), and the output register. */
+#include "test_macros.h"
+TEST_BEGIN
+    li x5, 0x80000000           /* register interface, register n at x5 + n */
+    li x6, 0x5a
+    sb x6, 0(x5)
+    lbu x14, 0(x5)
+    CHECK(1, x14, 0x5a)
+    li x6, 0x1a5                /* a byte store writes the low byte */
+    sb x6, 1(x5)
+    lbu x14, 1(x5)
+    CHECK(2, x14, 0xa5)
+    lbu x14, 0(x5)              /* register 0 kept its value */
+    CHECK(3, x14, 0x5a)
+    lb x14, 1(x5)               /* a signed byte load extends the sign */
+    CHECK(4, x14, 0xffffffa5)
+    li x6, 0x12345633           /* a word store at a register: its low byte */
+    sw x6, 0(x5)
+    lbu x14, 0(x5)
+    CHECK(5, x14, 0x33)
+    lbu x14, 0x20(x5)           /* an unused register */
+    CHECK(6, x14, 0xff)
+    li x8, 0x80001000           /* the output register */
+    li x6, 0x81
+    sb x6, 0(x8)
+    lbu x14, 0(x8)
+    CHECK(7, x14, 0x81)
+    sb x0, 0(x8)
+    lbu x14, 0(x8)
+    CHECK(8, x14, 0)
+TEST_END

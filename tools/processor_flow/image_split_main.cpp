@@ -1,0 +1,39 @@
+// Splits a program into the sixteen block RAM initialisation files of the soft processor:
+//   image_split <program.elf> <output directory> [<program name for the headings>]
+// Exit status: 0 written, 1 a bad program (too large, a section outside the memory, not a
+// RISC-V ELF file) or a file that cannot be written, 2 a bad command line.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/processor_flow/flow_error.h"
+#include "tools/processor_flow/image_split.h"
+
+namespace flow = nelto::processor_flow;
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: image_split <program.elf> <output directory> [<program name>]\n");
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::filesystem::path directory = argv[2];
+    const std::string name = argc == 4 ? argv[3] : std::filesystem::path(program).filename().string();
+    try {
+        const auto memory = flow::memory_image(flow::read_elf_sections(program), program);
+        std::filesystem::create_directories(directory);
+        for (int k = 0; k < flow::kSlices; ++k) {
+            const auto path = directory / flow::slice_file_name(k);
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << flow::slice_file_text(memory, k, name);
+            if (!out) throw flow::FlowError(path.string() + ": cannot write the initialisation file");
+        }
+    } catch (const flow::FlowError& e) {
+        std::fprintf(stderr, "image_split: %s\n", e.what());
+        return 1;
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::fprintf(stderr, "image_split: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
