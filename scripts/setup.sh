@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing.
 set -euo pipefail
-packages=(cmake g++ make libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The soft processor's flow and its tests need yosys, Icarus Verilog and the RISC-V cross compiler.
+packages=(cmake g++ make libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+          yosys iverilog gcc-riscv64-unknown-elf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

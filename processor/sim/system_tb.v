@@ -8,7 +8,8 @@
 //   +memory=<prefix>        initialisation files <prefix>imem_slice_NN.hex (cell_models.v)
 //   +samples=<n>            stop after n samples (default 100000)
 //   +stimulus=<file>        lines "<sample> <name> <hex value>", name one of reset, src1 .. src4,
-//                           digit1 .. digit4; without a file reset falls at sample 2
+//                           digit1 .. digit4, or "end" (the run ends after that sample); without
+//                           a file reset falls at sample 2
 //   +transcript=<file>      writes the bus transactions, output changes and final registers
 //   +stop_on_halt           stop at the first sample at which the core has halted
 // At the end it prints "halted <0|1>", "samples <n>" and the registers x1 .. x31.
@@ -110,6 +111,7 @@ module system_tb;
             else if (name == "digit2") digit[2] = value[7:0];
             else if (name == "digit3") digit[3] = value[7:0];
             else if (name == "digit4") digit[4] = value[7:0];
+            else if (name == "end") max_samples = sample + 1;
             else begin $display("system_tb: unknown stimulus name %0s", name); $finish_and_return(2); end
         end
     endtask

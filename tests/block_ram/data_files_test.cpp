@@ -102,11 +102,13 @@ TEST(GeneratedFiles, MessagePiecesAsTheModelBuildsThem) {
     EXPECT_EQ(T::attribute_warning_length, 264);
 }
 
-// The design's initialisation files are 32-character names under the data root and give the
-// program slice by slice.
-TEST(GeneratedFiles, InitialisationFilesOfTheDesign) {
+// The design's initialisation files are 32-character names under the data root (their
+// contents are the processor's firmware, checked by the processor tests); the test program's
+// files have names of the same length and use every form of the file.
+TEST(GeneratedFiles, InitialisationFilesOfTheDesignAndTheTestProgram) {
     for (int k = 0; k < 16; ++k) {
-        const std::string name = gen::design_init_file_name(k);
+        EXPECT_EQ(gen::design_init_file_name(k).size(), 32u) << gen::design_init_file_name(k);
+        const std::string name = gen::test_program_file_name(k);
         EXPECT_EQ(name.size(), 32u) << name;
         const std::string text = repository_file(name);
         EXPECT_NE(text.find("\n@00001000\n"), std::string::npos) << name;

@@ -1,6 +1,6 @@
 // The sixteen block RAM units of the design, together: each registers its own data file and
-// tables, reads its initialisation file at elaboration, and the sixteen 2-bit slices read back
-// as the soft processor's 32-bit program.
+// tables, reads an initialisation file at elaboration (the test program's, given as the
+// parameter), and the sixteen 2-bit slices read back as a 32-bit program.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,7 +27,8 @@ const Init kInits[16] = {
     &dolmin_a_3383482749_1501512296_init};
 
 // A top with the sixteen units side by side: common inputs, port A's data output of unit k on
-// word_k (the processor's instruction side reads through port A).
+// word_k (the processor's instruction side reads through port A); each reads the test
+// program's file for its slice.
 std::string design_top() {
     std::string t = "format = 1\nunit = \"program_memory\"\nkind = \"architecture\"\nsource = \"top.vhd\"\n\n";
     auto signal = [&](const std::string& name, int width) {
@@ -67,7 +68,7 @@ std::string design_top() {
         t += "[[instances]]\nname = \"slice_" + std::to_string(k) + "\"\nunit = \"" + units[size_t(k)].unit +
              "\"\nports = { ";
         for (const auto& [port, actual] : ports) t += (port == ports[0].first ? "" : ", ") + n(port) + " = " + actual;
-        t += " }\n\n";
+        t += " }\nparameters = { " + n("init_file_name") + " = \"" + gen::test_program_file_name(k) + "\" }\n\n";
     }
     return t;
 }

@@ -34,6 +34,14 @@ inline std::string data_file_text(std::string_view hashes) {
     return text.str();
 }
 
+// The processor system's data file without the instances of its netlist: the layout is the
+// same, so its copy processes run on their own, the nets they read set by the test.
+inline std::string processor_system_without_instances() {
+    std::string text = data_file_text("0815902788_0632001823");
+    const auto at = text.find("\n[[instances]]");
+    return at == std::string::npos ? text : text.substr(0, at + 1);
+}
+
 // `text` with its one occurrence of `from` replaced by `to` (a variant of a data file).
 inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
     const auto at = text.find(from);

@@ -117,8 +117,10 @@ TEST(LabRegistrations, EachUnitRegistersItsDataFileAndItsOwnProcessTableOnly) {
 TEST(LabRegistrations, EveryUnitElaboratesAsTopAndRunsItsInitialisation) {
     for (const Registration& r : kRegistrations) {
         SCOPED_TRACE(r.unit);
-        // The clock wrapper's netlist holds primitive units: the clock-manager tests elaborate it.
-        if (std::string(r.unit) == "work_a_1306518255_0912031422") continue;
+        // The clock wrapper's and the processor system's netlists hold primitive units: the
+        // clock-manager and processor tests elaborate them.
+        if (std::string(r.unit) == "work_a_1306518255_0912031422" || std::string(r.unit) == "work_a_0815902788_0632001823")
+            continue;
         ModelBench bench;
         register_all(bench);
         ASSERT_NO_THROW(bench.elaborate(r.unit));

@@ -1,5 +1,6 @@
 // The copy processes of the sheets, of the processor system's boundary and of the clock-manager
 // wrapper: each net or bus set inside reaches its port unchanged, metavalues included.
+#include "design/process_tables.h"
 #include "design/registrations.h"
 #include "design_bench.h"
 
@@ -71,7 +72,11 @@ class CopyProcesses : public ::testing::TestWithParam<CopyUnit> {};
 TEST_P(CopyProcesses, EveryCopyReachesItsPort) {
     const CopyUnit& u = GetParam();
     ModelBench bench;
-    bench.register_unit(u.init);
+    // The processor system's netlist drives its nets: its copies run without it.
+    if (u.init == &work_a_0815902788_0632001823_init)
+        bench.add_unit(processor_system_without_instances(), tables::vindarelle_nelto.entries);
+    else
+        bench.register_unit(u.init);
     bench.elaborate(u.unit);
     for (const Copy& c : u.copies) {
         bench.set(c.from, c.value);
@@ -85,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(LabUnits, CopyProcesses, ::testing::ValuesIn(kUnits),
 
 TEST(ProcessorSystemBoundary, ElementCopiesDriveOneElementEach) {
     ModelBench bench;
-    bench.register_unit(&work_a_0815902788_0632001823_init);
+    bench.add_unit(processor_system_without_instances(), tables::vindarelle_nelto.entries);
     bench.elaborate("work_a_0815902788_0632001823");
     bench.set("gpio_net", "0000");
     bench.run_for(1 * ns);

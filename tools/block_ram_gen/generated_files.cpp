@@ -53,7 +53,7 @@ std::vector<GeneratedFile> generated_files() {
     for (size_t k = 0; k < design.size(); ++k) {
         files.push_back({design[k].data_file, data_file_text(design[k])});
         files.push_back({design[k].code_file, unit_code_text(design[k])});
-        files.push_back({design[k].init_file_name, init_file_text(int(k), program)});
+        files.push_back({test_program_file_name(int(k)), init_file_text(int(k), program)});
     }
     files.push_back({"block_ram/registrations.h", registrations_text(design)});
     for (const auto& u : test_units()) files.push_back({u.data_file, data_file_text(u)});

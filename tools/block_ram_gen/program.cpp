@@ -37,7 +37,7 @@ std::string init_file_text(int slice, const std::vector<uint32_t>& program) {
     std::string text;
     char line[160];
     std::snprintf(line, sizeof line,
-                  "// Program memory slice %02d of the lab's soft processor: bits %d and %d of each 32-bit word.\n",
+                  "// Test program for block RAM slice %02d of the soft processor: bits %d and %d of each 32-bit word.\n",
                   slice, 2 * slice + 1, 2 * slice);
     text += line;
     std::snprintf(line, sizeof line, "// Written by tools/block_ram_gen from the seed 0x%016llX; do not edit.\n",
@@ -65,6 +65,12 @@ std::string init_file_text(int slice, const std::vector<uint32_t>& program) {
         if (!digits.empty()) text += digits + "\n";
     }
     return text;
+}
+
+std::string test_program_file_name(int slice) {
+    char name[64];
+    std::snprintf(name, sizeof name, "tests/fixtures/bram/slice_%02d.hex", slice);
+    return name;
 }
 
 std::string pattern_hex(size_t digits, uint32_t seed) {

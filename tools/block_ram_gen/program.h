@@ -1,6 +1,7 @@
-// The soft processor's program memory (32-bit words, 8,192 of them) as the sixteen block RAMs
-// of the design hold it, 2 bits per RAM, and the initialisation files that load them. Until the
-// processor system's program is chosen, the words come from a seeded generator.
+// A test program for the sixteen block RAM units of the design (32-bit words, 8,192 of them, 2
+// bits per RAM) from a seeded generator, and its initialisation files
+// (tests/fixtures/bram/slice_NN.hex), written with every form the file reader takes. The
+// design's own files, vesk/bram_init/, hold the soft processor's firmware (processor/flow).
 #pragma once
 
 #include <cstdint>
@@ -41,9 +42,12 @@ const std::vector<Section>& program_sections();
 // The program: word address -> 32-bit word; words outside every section are 0.
 std::vector<uint32_t> program_words();
 
-// The initialisation file of design slice k: bits 2k + 1 and 2k of every word, one
-// hexadecimal digit per word.
+// The test program's initialisation file for design slice k: bits 2k + 1 and 2k of every word,
+// one hexadecimal digit per word.
 std::string init_file_text(int slice, const std::vector<uint32_t>& program);
+
+// Its name, 32 characters like the design's own files: tests/fixtures/bram/slice_NN.hex.
+std::string test_program_file_name(int slice);
 
 // n hexadecimal digits from a seed (initial-value vectors of the test units).
 std::string pattern_hex(size_t digits, uint32_t seed);

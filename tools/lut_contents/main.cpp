@@ -1,4 +1,5 @@
-// Writes the data files of the 159 lookup-table units into a repository.
+// Writes the data files of the 159 lookup-table units into a repository, with the tables of
+// its processor/flow/lut_tables.txt.
 //   lut_contents <repository root>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +18,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     int written = 0;
-    for (const auto& file : nelto::tools::lut_contents::data_files()) {
+    std::vector<nelto::tools::lut_contents::DataFile> files;
+    try {
+        files = nelto::tools::lut_contents::data_files((root / nelto::tools::lut_contents::kTablesFile).string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lut_contents: %s\n", e.what());
+        return 1;
+    }
+    for (const auto& file : files) {
         const std::filesystem::path path = root / file.path;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
