@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cores/common/config_support.h"
 #include "cores/registrations.h"
 #include "engine/package_images.h"
 #include "startup/package_images.h"
@@ -52,6 +53,11 @@ struct Str {
     const uint8_t* p() const { return reinterpret_cast<const uint8_t*>(text.data()); }
     const vector_bounds* b() const { return &bounds; }
 };
+
+// A text of a package's data file, as it stands in the package image.
+inline std::string image_text(const char* image, const nelto::cores::package_text& t) {
+    return std::string(image + t.offset, size_t(t.length));
+}
 
 inline bool same_bounds(const vector_bounds& a, const vector_bounds& b) {
     return a.left == b.left && a.right == b.right && a.direction == b.direction && a.length == b.length;
