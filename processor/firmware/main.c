@@ -1,23 +1,82 @@
-/* The soft processor's program (first version). */
+/* The soft processor's program: it watches the lab through the register interface and shows
+   what it computes on the lab's LEDs.
+
+   - At start: the ready LED goes on, and a pulse on micro_set raises the processor flag of the
+     lab's event counter (micro_led).
+   - Every round: it reads the byte switches, the panel (buttons 4 .. 1 in bits 7 .. 4, the
+     comparator's pulse trains in bits 3 .. 0) and the duty levels the lab's meters measured on
+     the pulse trains; it writes the byte switches' value in decimal (tens and units, one digit a
+     nibble) to reg1 (led_a), and the duty level of the first pulse train to reg2 (led_b).
+   - Buttons: a press of button 1 starts the lab's multiplier and BCD sequences (in the lab's
+     processor mode), a press of button 2 lowers or raises the processor flag again; the four
+     LEDs show the buttons pressed so far (each press toggles its LED), bit 0 of the LEDs also
+     shows the rounds (it toggles every 16 rounds while button 1 has not been pressed). */
 #include <stdint.h>
 
-#define IO_REGISTER(n) (*(volatile uint8_t *)(0x80000000u + (n)))
-#define OUTPUTS (*(volatile uint8_t *)0x80001000u)
+#include "lab.h"
 
-enum { REG1 = 0x00, REG2 = 0x01, SRC1 = 0x02, SRC2 = 0x03 };
-enum { READY = 0x80 };
+static uint8_t outputs;           /* what the output register holds */
+static uint8_t previous_panel;    /* for the presses: the buttons seen in the last round */
+static uint8_t pressed_leds;      /* each button's LED, toggled by its presses */
+static uint8_t flag_raised;
+static unsigned rounds;
+
+static void set_outputs(uint8_t value)
+{
+    outputs = value;
+    OUTPUT_REGISTER = value;
+}
+
+/* A pulse of a few cycles on some output lines (the lab's controllers sample them on its
+   5 MHz clock; a register read lasts five cycles). */
+static void pulse(uint8_t lines, int reads)
+{
+    set_outputs(outputs | lines);
+    for (int k = 0; k < reads; ++k) (void)lab_read(LAB_PANEL);
+    set_outputs(outputs & (uint8_t)~lines);
+}
+
+/* The tens and units of a byte in decimal, one digit a nibble: 165 -> 0x65. */
+static uint8_t decimal_tens_units(uint8_t value)
+{
+    uint8_t tens = 0;
+    while (value >= 100) value -= 100;
+    while (value >= 10) {
+        value -= 10;
+        ++tens;
+    }
+    return (uint8_t)(tens << 4 | value);
+}
+
+static void show_leds(void)
+{
+    uint8_t leds = pressed_leds;
+    if (!(pressed_leds & 1) && (rounds & 16)) leds ^= 1;
+    set_outputs((uint8_t)((outputs & ~OUT_LEDS) | leds));
+}
 
 int main(void)
 {
-    OUTPUTS = READY;
-    IO_REGISTER(REG1) = 0;
-    IO_REGISTER(REG2) = 0;
-    unsigned count = 0;
+    set_outputs(OUT_READY);
+    pulse(OUT_FLAG_SET, 1);
+    flag_raised = 1;
     for (;;) {
-        const uint8_t a = IO_REGISTER(SRC1), b = IO_REGISTER(SRC2);
-        IO_REGISTER(REG1) = (uint8_t)(a ^ b);
-        IO_REGISTER(REG2) = (uint8_t)((a + b) & 0x1f);
-        ++count;
-        OUTPUTS = (uint8_t)(READY | ((count >> 2) & 0x0f));
+        const uint8_t switches = lab_read(LAB_SWITCHES);
+        const uint8_t panel = lab_read(LAB_PANEL);
+        const uint8_t levels = lab_read(LAB_DIGIT1);   /* pulse trains 1 (high nibble) and 0 */
+        lab_write(LAB_REG1, decimal_tens_units(switches));
+        lab_write(LAB_REG2, (uint8_t)(levels & 0x0f));
+
+        const uint8_t buttons = (uint8_t)(panel >> 4);
+        const uint8_t presses = (uint8_t)(buttons & ~previous_panel);
+        previous_panel = buttons;
+        pressed_leds ^= presses;
+        if (presses & 1) pulse(OUT_START, 2);
+        if (presses & 2) {
+            pulse(flag_raised ? OUT_FLAG_CLEAR : OUT_FLAG_SET, 1);
+            flag_raised = !flag_raised;
+        }
+        ++rounds;
+        show_leds();
     }
 }
