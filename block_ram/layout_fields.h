@@ -1,6 +1,6 @@
 // The places in a block RAM instance image that the model's code uses, by the names of the
-// generated layout headers. A unit's layout traits are these names taken from its own header,
-// so the one model code runs over each unit's own image layout.
+// generated layout headers (the base names). Layout traits are these names taken from one
+// header: a test unit's own, or the layout family's that the sixteen design units share.
 #pragma once
 
 #include <cstddef>
@@ -112,12 +112,3 @@
     struct traits {                                           \
         BLOCK_RAM_LAYOUT_FIELDS(BLOCK_RAM_LAYOUT_FIELD_FROM, ns) \
     };
-
-#define BLOCK_RAM_LAYOUT_FIELD_EQUAL(unused, field) &&(A::field == B::field)
-namespace nelto::block_ram {
-// True when two layout traits place every field alike (units that may share one model code).
-template <class A, class B>
-constexpr bool same_layout() {
-    return true BLOCK_RAM_LAYOUT_FIELDS(BLOCK_RAM_LAYOUT_FIELD_EQUAL, _);
-}
-}  // namespace nelto::block_ram

@@ -5,7 +5,8 @@
 //   BLOCK_RAM_UNIT(unit_name, geometry, "path of the unit's data file")
 //
 // in a file that includes the unit's layout header (layout/<unit_name>.h); or
-// BLOCK_RAM_UNIT_WITH_LAYOUT with the same arguments after the unit's own layout traits.
+// BLOCK_RAM_UNIT_OF_MODEL(unit_name, "path") after `using <unit_name>_model = <a Model<G, L>>;`
+// in an unnamed namespace, for units that share one model (block_ram/design_unit.h).
 #pragma once
 
 #include "block_ram/layout_fields.h"
@@ -88,20 +89,16 @@
         &unit##_sub_3462186547_897020660, &unit##_sub_3565041117_897020660, &unit##_sub_3960516161_897020660,     \
         &unit##_sub_3591463167_897020660, &unit##_sub_2067279351_897020660
 
-// A unit whose data file names its objects as the model does: its layout traits are its layout
-// header's fields of the same names.
+// A unit with a model of its own: its layout traits are its layout header's fields.
 #define BLOCK_RAM_UNIT(unit, geometry, data_file)                                                                    \
     namespace {                                                                                                      \
     BLOCK_RAM_LAYOUT_TRAITS(unit##_layout, layout::unit)                                                             \
-    }                                                                                                                \
-    BLOCK_RAM_UNIT_WITH_LAYOUT(unit, geometry, data_file)
-
-// A unit whose layout traits `<unit>_layout` are defined before, in an unnamed namespace (units
-// whose data files name some objects in their own way map the model's names to theirs there).
-#define BLOCK_RAM_UNIT_WITH_LAYOUT(unit, geometry, data_file)                                                        \
-    namespace {                                                                                                      \
     using unit##_model = nelto::block_ram::Model<geometry, unit##_layout>;                                           \
     }                                                                                                                \
+    BLOCK_RAM_UNIT_OF_MODEL(unit, data_file)
+
+// The functions, tables and registration of a unit whose model `<unit>_model` is named before.
+#define BLOCK_RAM_UNIT_OF_MODEL(unit, data_file)                                                                     \
     BLOCK_RAM_P(unit, 0) BLOCK_RAM_P(unit, 1) BLOCK_RAM_P(unit, 2) BLOCK_RAM_P(unit, 3) BLOCK_RAM_P(unit, 4)         \
     BLOCK_RAM_P(unit, 5) BLOCK_RAM_P(unit, 6) BLOCK_RAM_P(unit, 7) BLOCK_RAM_P(unit, 8) BLOCK_RAM_P(unit, 9)         \
     BLOCK_RAM_P(unit, 10) BLOCK_RAM_P(unit, 11) BLOCK_RAM_P(unit, 12) BLOCK_RAM_P(unit, 13) BLOCK_RAM_P(unit, 14)    \

@@ -25,3 +25,33 @@ function(nelto_unit_layouts target)
     target_include_directories(${target} PRIVATE ${NELTO_GENERATED_DIR})
   endif()
 endfunction()
+
+# nelto_layout_family(<target> <family> <reference data file> <data file or glob> ...)
+# One layout header, layout/<family>.h, for units whose data files differ only in names: the
+# reference file's layout under its names as namespace layout::<family>, and a namespace
+# layout::<unit> using it for every unit. didat_layout checks every file against the reference
+# item by item and stops the build at the first that lies otherwise. The members' absolute paths
+# are added to the global property NELTO_LAYOUT_FAMILY_MEMBERS (they get no header of their own).
+function(nelto_layout_family target family reference)
+  get_filename_component(reference ${reference} ABSOLUTE)
+  set(members)
+  foreach(pattern ${ARGN})
+    file(GLOB matched CONFIGURE_DEPENDS ${pattern})
+    if(NOT matched)
+      message(FATAL_ERROR "layout family ${family}: no data file matches ${pattern}")
+    endif()
+    list(APPEND members ${matched})
+  endforeach()
+  list(REMOVE_ITEM members ${reference})
+  list(REMOVE_DUPLICATES members)
+  list(SORT members)
+  set(header ${NELTO_GENERATED_DIR}/layout/${family}.h)
+  add_custom_command(OUTPUT ${header}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${NELTO_GENERATED_DIR}/layout
+    COMMAND didat_layout --family ${family} ${header} ${reference} ${members}
+    DEPENDS ${reference} ${members} didat_layout
+    COMMENT "Layout of the unit family ${family}")
+  add_custom_target(${target}_family_${family} DEPENDS ${header})
+  add_dependencies(${target} ${target}_family_${family})
+  set_property(GLOBAL APPEND PROPERTY NELTO_LAYOUT_FAMILY_MEMBERS ${reference} ${members})
+endfunction()

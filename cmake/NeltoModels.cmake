@@ -1,10 +1,14 @@
-# Layout headers for every unit data file under vesk/, and model libraries built from globs.
+# Layout headers for every unit data file under vesk/ (one per unit family, one per other unit),
+# and model libraries built from globs.
 
 file(GLOB_RECURSE NELTO_ALL_DIDAT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/vesk/*.didat)
 add_library(nelto_layout_headers INTERFACE)
 target_include_directories(nelto_layout_headers INTERFACE ${NELTO_GENERATED_DIR})
 if(NELTO_ALL_DIDAT)
   add_custom_target(nelto_layouts_target)
+  include(cmake/NeltoLayoutFamilies.cmake)
+  get_property(family_members GLOBAL PROPERTY NELTO_LAYOUT_FAMILY_MEMBERS)
+  list(REMOVE_ITEM NELTO_ALL_DIDAT ${family_members})
   nelto_unit_layouts(nelto_layouts_target ${NELTO_ALL_DIDAT})
   add_dependencies(nelto_layout_headers nelto_layouts_target)
 endif()

@@ -1,7 +1,6 @@
 // Block RAM unit dolmin_a_3489060177_1501512296: program memory slice 0 of the soft processor (bits 1 and 0 of each word).
 // Written by tools/block_ram_gen; do not edit.
-#include "block_ram/unit.h"
-#include "layout/dolmin_a_3489060177_1501512296.h"
+#include "block_ram/design_unit.h"
 
-BLOCK_RAM_UNIT(dolmin_a_3489060177_1501512296, nelto::block_ram::DesignGeometry,
-               "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_3489060177_1501512296.didat")
+BLOCK_RAM_DESIGN_UNIT(dolmin_a_3489060177_1501512296,
+                      "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_3489060177_1501512296.didat")

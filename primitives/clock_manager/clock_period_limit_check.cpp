@@ -1,9 +1,9 @@
 // clock_period_limit_check: a warning on every rising clock edge while the gate input is '0' and
 // the last period is longer than the longest period allowed. Two units carry this code, each
 // with its own data file (dolmin_a_0714155612_2768510774 on the clock manager's input clock,
-// dolmin_a_0018426790_2768510774 on its synthesised clock).
-#include "layout/dolmin_a_0018426790_2768510774.h"
-#include "layout/dolmin_a_0714155612_2768510774.h"
+// dolmin_a_0018426790_2768510774 on its synthesised clock); the two lay out alike (the family
+// clock_period_limit_check, checked by the build).
+#include "layout/clock_period_limit_check.h"
 #include "primitives/clock_manager/image_access.h"
 #include "primitives/clock_manager/message_line.h"
 #include "primitives/clock_manager/registrations.h"
@@ -16,59 +16,40 @@ namespace {
 constexpr int32_t kTextLengths[] = {33, 8, 5, 6, 20, 26, 20};
 constexpr uint8_t kLineFeed = 10;
 
-// One unit's check; `Unit` gives the offsets of that unit's image.
-template <class Unit>
+namespace Unit = layout::clock_period_limit_check;
+constexpr std::size_t kTexts[] = {Unit::const_text_1, Unit::const_text_2, Unit::const_text_3, Unit::const_text_4,
+                              Unit::const_text_5, Unit::const_text_6, Unit::const_text_7};
+
 void period_limit_check(char* image) {
-    if (rising(image, Unit::clock)) {
-        int64_t& previous = at<int64_t>(image, Unit::previous_edge);
-        int64_t& current = at<int64_t>(image, Unit::this_edge);
-        int64_t& period = at<int64_t>(image, Unit::period);
+    if (rising(image, Unit::sig_clock)) {
+        int64_t& previous = at<int64_t>(image, Unit::var_previous_edge);
+        int64_t& current = at<int64_t>(image, Unit::var_this_edge);
+        int64_t& period = at<int64_t>(image, Unit::var_period);
         previous = current;
         current = now();
         if (previous > 0) period = current - previous;
-        const int64_t longest = at<int64_t>(image, Unit::longest_period);
-        if (period > longest && is_zero(image, Unit::gate)) {
-            MessageLine m{&process(image, Unit::process)};
-            m.text(image, Unit::texts[0], kTextLengths[0]).time_ns(period);
-            for (int k = 1; k <= 5; ++k) m.text(image, Unit::texts[k], kTextLengths[k]);
-            m.time_ns(longest).text(image, Unit::texts[6], kTextLengths[6]).time_ns(now());
+        const int64_t longest = at<int64_t>(image, Unit::const_longest_period);
+        if (period > longest && is_zero(image, Unit::sig_gate)) {
+            MessageLine m{&process(image, Unit::proc_check)};
+            m.text(image, kTexts[0], kTextLengths[0]).time_ns(period);
+            for (int k = 1; k <= 5; ++k) m.text(image, kTexts[k], kTextLengths[k]);
+            m.time_ns(longest).text(image, kTexts[6], kTextLengths[6]).time_ns(now());
             vector_bounds stop_bounds{};
             const auto* stop = static_cast<const uint8_t*>(qni_base_array_concat(
-                nullptr, &stop_bounds, &at<qni_type>(image, Unit::text_type), 'c', int32_t('.'), 'c',
+                nullptr, &stop_bounds, &at<qni_type>(image, Unit::type_text), 'c', int32_t('.'), 'c',
                 int32_t(kLineFeed), 'e'));
             m.string(stop, stop_bounds.length).report(severity_warning);
         }
     }
-    arm(image, Unit::wait);
+    arm(image, Unit::wait_check_0);
 }
-
-namespace UA = layout::dolmin_a_0714155612_2768510774;
-namespace UB = layout::dolmin_a_0018426790_2768510774;
-
-struct InputClockCheck {
-    static constexpr std::size_t clock = UA::sig_clock, gate = UA::sig_gate;
-    static constexpr std::size_t previous_edge = UA::var_previous_edge, this_edge = UA::var_this_edge,
-                                 period = UA::var_period, longest_period = UA::const_longest_period;
-    static constexpr std::size_t texts[] = {UA::const_text_1, UA::const_text_2, UA::const_text_3, UA::const_text_4,
-                                            UA::const_text_5, UA::const_text_6, UA::const_text_7};
-    static constexpr std::size_t text_type = UA::type_text, process = UA::proc_check, wait = UA::wait_check_0;
-};
-
-struct SynthesisedClockCheck {
-    static constexpr std::size_t clock = UB::sig_clock, gate = UB::sig_gate;
-    static constexpr std::size_t previous_edge = UB::var_previous_edge, this_edge = UB::var_this_edge,
-                                 period = UB::var_period, longest_period = UB::const_longest_period;
-    static constexpr std::size_t texts[] = {UB::const_text_1, UB::const_text_2, UB::const_text_3, UB::const_text_4,
-                                            UB::const_text_5, UB::const_text_6, UB::const_text_7};
-    static constexpr std::size_t text_type = UB::type_text, process = UB::proc_check, wait = UB::wait_check_0;
-};
 
 }  // namespace
 
 extern "C" {
 
-void dolmin_a_0714155612_2768510774_p_0(char* image) { period_limit_check<InputClockCheck>(image); }
-void dolmin_a_0018426790_2768510774_p_0(char* image) { period_limit_check<SynthesisedClockCheck>(image); }
+void dolmin_a_0714155612_2768510774_p_0(char* image) { period_limit_check(image); }
+void dolmin_a_0018426790_2768510774_p_0(char* image) { period_limit_check(image); }
 
 }  // extern "C"
 

@@ -1,16 +1,14 @@
 // The D flip-flop units: each unit's process functions instantiate the common model with the
 // unit's own image offsets. A parameter-set sibling has no code of its own: it registers its
-// own data file and its own table listing the code unit's functions, and its image must lie
-// exactly like the code unit's.
-#include "layout/dolmin_a_0350208134_1521797606.h"
+// own data file and its own table listing the code unit's functions; the two share one layout
+// (the families dff_plain and dff_ce), which the build checks against both data files.
+#include "layout/dff_ce.h"
+#include "layout/dff_plain.h"
 #include "layout/dolmin_a_0868425105_1864968857.h"
 #include "layout/dolmin_a_1205172842_3616886268.h"
-#include "layout/dolmin_a_1769350033_2693788048.h"
 #include "layout/dolmin_a_1836616293_3089378898.h"
 #include "layout/dolmin_a_1941169844_3118875749.h"
 #include "layout/dolmin_a_2211589156_2274105955.h"
-#include "layout/dolmin_a_2892212195_1521797606.h"
-#include "layout/dolmin_a_3519694068_2693788048.h"
 #include "primitives/flipflops/dff_model.h"
 #include "primitives/registrations_b.h"
 #include "engine/unit_registration.h"
@@ -19,10 +17,8 @@ using namespace nelto::primitives;
 
 namespace {
 
-namespace plain = layout::dolmin_a_0350208134_1521797606;
-namespace plain_init1 = layout::dolmin_a_2892212195_1521797606;
-namespace ce = layout::dolmin_a_3519694068_2693788048;
-namespace ce_init1 = layout::dolmin_a_1769350033_2693788048;
+namespace plain = layout::dff_plain;
+namespace ce = layout::dff_ce;
 namespace sync_reset = layout::dolmin_a_1941169844_3118875749;
 namespace sync_set = layout::dolmin_a_1836616293_3089378898;
 namespace ce_sync_reset = layout::dolmin_a_0868425105_1864968857;
@@ -37,11 +33,6 @@ constexpr DffImage kCeSyncReset = NELTO_DFF_IMAGE(ce_sync_reset, ce_sync_reset::
 constexpr DffImage kCeSyncSet = NELTO_DFF_IMAGE(ce_sync_set, ce_sync_set::sig_ce, ce_sync_set::sig_s, QNI_1);
 constexpr DffImage kCeAsyncClear =
     NELTO_DFF_IMAGE(ce_async_clear, ce_async_clear::sig_ce, ce_async_clear::sig_clr, QNI_0);
-
-static_assert(NELTO_DFF_IMAGE(plain_init1, 0, 0, 0) == kPlain && plain_init1::image_size == plain::image_size,
-              "a dff_plain parameter set must lie like its code unit");
-static_assert(NELTO_DFF_IMAGE(ce_init1, ce_init1::sig_ce, 0, 0) == kCe && ce_init1::image_size == ce::image_size,
-              "a dff_ce parameter set must lie like its code unit");
 
 }  // namespace
 

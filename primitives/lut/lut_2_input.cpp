@@ -1,7 +1,7 @@
 // lut_2_input: 7 units, one code unit (dolmin_a_3822252837_3752513572). The merge is written
 // out in the process: the four entries agree only when they are equal values ('0' and 'L'
 // differ here), then the select-driven steps of the 4-to-1 merge.
-#include "layout/dolmin_a_3822252837_3752513572.h"
+#include "layout/lut_2_input.h"
 #include "primitives/lut/lut_functions.h"
 #include "primitives/lut/lut_merge.h"
 #include "primitives/lut/lut_registration.h"
@@ -12,7 +12,7 @@ using namespace nelto::primitives;
 using namespace nelto::primitives::lut;
 
 namespace {
-namespace L = layout::dolmin_a_3822252837_3752513572;
+namespace L = layout::lut_2_input;  // the layout of every unit of the family
 }
 
 extern "C" void dolmin_a_3822252837_3752513572_p_0(char* image) {

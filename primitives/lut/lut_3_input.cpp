@@ -1,5 +1,5 @@
 // lut_3_input: 25 units, one code unit (dolmin_a_2125825869_3731405331).
-#include "layout/dolmin_a_2125825869_3731405331.h"
+#include "layout/lut_3_input.h"
 #include "primitives/lut/lut_functions.h"
 #include "primitives/lut/lut_process.h"
 #include "primitives/lut/lut_registration.h"
@@ -13,7 +13,7 @@ extern "C" uint8_t dolmin_a_2125825869_3731405331_sub_655425482_2311462793(char*
 
 namespace {
 
-namespace L = layout::dolmin_a_2125825869_3731405331;
+namespace L = layout::lut_3_input;  // the layout of every unit of the family
 
 struct lut_3 {
     static constexpr int inputs = 3;

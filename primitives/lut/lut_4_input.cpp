@@ -1,5 +1,5 @@
 // lut_4_input: 37 units, one code unit (dolmin_a_2683343306_3676810390).
-#include "layout/dolmin_a_2683343306_3676810390.h"
+#include "layout/lut_4_input.h"
 #include "primitives/lut/lut_functions.h"
 #include "primitives/lut/lut_process.h"
 #include "primitives/lut/lut_registration.h"
@@ -13,7 +13,7 @@ extern "C" uint8_t dolmin_a_2683343306_3676810390_sub_655425482_336668464(char*,
 
 namespace {
 
-namespace L = layout::dolmin_a_2683343306_3676810390;
+namespace L = layout::lut_4_input;  // the layout of every unit of the family
 
 struct lut_4 {
     static constexpr int inputs = 4;

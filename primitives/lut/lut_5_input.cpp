@@ -1,5 +1,5 @@
 // lut_5_input: 26 units, one code unit (dolmin_a_0464633119_3672491681).
-#include "layout/dolmin_a_0464633119_3672491681.h"
+#include "layout/lut_5_input.h"
 #include "primitives/lut/lut_functions.h"
 #include "primitives/lut/lut_process.h"
 #include "primitives/lut/lut_registration.h"
@@ -25,7 +25,7 @@ uint8_t dolmin_a_0464633119_3672491681_sub_655425482_2897035349(char*, const uin
 
 namespace {
 
-namespace L = layout::dolmin_a_0464633119_3672491681;
+namespace L = layout::lut_5_input;  // the layout of every unit of the family
 
 struct lut_5 {
     static constexpr int inputs = 5;

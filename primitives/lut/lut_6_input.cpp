@@ -1,5 +1,5 @@
 // lut_6_input: 53 units, one code unit (dolmin_a_1617673051_3634591992).
-#include "layout/dolmin_a_1617673051_3634591992.h"
+#include "layout/lut_6_input.h"
 #include "primitives/lut/lut_functions.h"
 #include "primitives/lut/lut_process.h"
 #include "primitives/lut/lut_registration.h"
@@ -21,7 +21,7 @@ uint8_t dolmin_a_1617673051_3634591992_sub_4181471696_3189305275(char* image, co
 
 namespace {
 
-namespace L = layout::dolmin_a_1617673051_3634591992;
+namespace L = layout::lut_6_input;  // the layout of every unit of the family
 
 struct lut_6 {
     static constexpr int inputs = 6;

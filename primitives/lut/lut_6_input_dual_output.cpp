@@ -2,7 +2,7 @@
 // 32-entry tables over inputs 4 to 0: the lower one (input 5 = '0') gives the 5-input output
 // o5; the 6-input output o6 is the lower or upper result as input 5 selects, or their common
 // '0' or '1' when input 5 is anything else.
-#include "layout/dolmin_a_2095503417_1692919972.h"
+#include "layout/lut_6_input_dual_output.h"
 #include "primitives/lut/lut_functions.h"
 #include "primitives/lut/lut_process.h"
 #include "primitives/lut/lut_registration.h"
@@ -29,7 +29,7 @@ uint8_t dolmin_a_2095503417_1692919972_sub_655425482_1836427523(char*, const uin
 
 namespace {
 
-namespace L = layout::dolmin_a_2095503417_1692919972;
+namespace L = layout::lut_6_input_dual_output;  // the layout of every unit of the family
 
 uint8_t merge_table(char* image, const uint8_t* table, const uint8_t* address) {
     return merge_32(image, table, address, &dolmin_a_2095503417_1692919972_sub_4181471696_1836427523,

@@ -3,11 +3,10 @@
 // binary; only the all-'X' fill writes it. The shift process waits, on its first activation,
 // until clock and enable carry clean values, and fills everything with 'X' when the clock or
 // the enable is unknown at a clock event. The parameter-set sibling runs this code on its own
-// data file, whose image must lie exactly like this one.
+// data file; the two share one layout, which the build checks against both files.
 #include <cstring>
 
-#include "layout/dolmin_a_1398595224_1990404599.h"
-#include "layout/dolmin_a_3164517798_1990404599.h"
+#include "layout/addressable_shift_register_16.h"
 #include "primitives/flipflops/model_image.h"
 #include "primitives/registrations_b.h"
 #include "primitives/support/primitive_support_package.h"
@@ -17,12 +16,7 @@ using namespace nelto::primitives;
 
 namespace {
 
-namespace L = layout::dolmin_a_3164517798_1990404599;
-namespace sibling = layout::dolmin_a_1398595224_1990404599;
-
-// The sibling's image must lie exactly like this one (a test compares every item).
-static_assert(sibling::image_size == L::image_size && sibling::drv_shift_state == L::drv_shift_state,
-              "the shift register's parameter set must lie like its code unit");
+namespace L = layout::addressable_shift_register_16;
 
 constexpr int32_t kElements = 17;     // state(16 downto 0)
 constexpr int32_t kOverflowIndex = 16;  // the element shown for an address that is not binary

@@ -1,6 +1,5 @@
 #include "tools/block_ram_gen/data_file_text.h"
 
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -66,9 +65,7 @@ public:
         if (!initial.empty()) line("initial = " + initial);
         line();
     }
-    // A parameter whose value a signal of the same name holds is not declared apart.
     void parameter(const std::string& name, const std::string& type, const std::string& value) {
-        if (declared_.count(n_(name))) return;
         line("[[parameters]]");
         line("name = " + quoted(declare(name)));
         line("type = " + quoted(n_(type)));
@@ -144,13 +141,9 @@ public:
     std::string str() const { return out_.str(); }
 
 private:
-    std::string declare(const std::string& name) {
-        declared_.insert(n_(name));
-        return n_(name);
-    }
+    std::string declare(const std::string& name) const { return n_(name); }
 
     const Naming& n_;
-    std::set<std::string> declared_;
     std::ostringstream out_;
 };
 
@@ -249,10 +242,6 @@ void write_parameters(Writer& w, const UnitSpec& u) {
     w.parameter("width_b", "integer", std::to_string(u.width_b));
     w.parameter("write_mode_a", "write_mode_a_type", quoted(u.write_mode_a));
     w.parameter("write_mode_b", "write_mode_b_type", quoted(u.write_mode_b));
-    w.parameter("init_output_a", descending(36), quoted(u.init_output_a));
-    w.parameter("init_output_b", descending(36), quoted(u.init_output_b));
-    w.parameter("set_reset_value_a", descending(36), quoted(u.set_reset_value_a));
-    w.parameter("set_reset_value_b", descending(36), quoted(u.set_reset_value_b));
     w.parameter("set_reset_priority_a", "set_reset_priority_a_type", quoted(u.set_reset_priority_a));
     w.parameter("set_reset_priority_b", "set_reset_priority_b_type", quoted(u.set_reset_priority_b));
     w.parameter("init_file_name", "init_file_name_type", quoted(u.init_file_name));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "block_ram/layout_fields.h"
 
 namespace nelto::block_ram_gen {
 
@@ -33,11 +32,10 @@ struct Renames {
 };
 
 // The set/reset and initial output values: the signals that hold them take the parameters'
-// names, so the parameters are not declared apart (block_ram_gen skips a parameter whose name
-// a signal already has).
+// names in these groups. In every unit the signals alone hold the values (no parameter is
+// declared for them), so that all sixteen data files lay out alike.
 Renames& held_values(Renames& r, const std::string& initial_output) {
-    return r("set_reset_value_@_signal", "set_reset_value_@")("init_output_@_signal", initial_output)(
-        "init_output_@", initial_output);
+    return r("set_reset_value_@_signal", "set_reset_value_@")("init_output_@_signal", initial_output);
 }
 
 Renames lane_constants(Renames r, const std::string& narrow, const std::string& nine, const std::string& eighteen) {
@@ -227,8 +225,6 @@ Naming units_205_206() {
     return Naming(r.map);
 }
 
-bool starts_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
 }  // namespace
 
 Naming::Naming(std::map<std::string, std::string> renames) : renames_(std::move(renames)) {
@@ -244,43 +240,11 @@ std::string Naming::operator()(const std::string& base) const {
     return it == renames_.end() ? base : it->second;
 }
 
-std::string Naming::layout_field(const std::string& field, const std::vector<std::string>& processes) const {
-    for (const char* prefix : {"sig_", "proc_", "param_", "const_", "var_", "table_", "type_"})
-        if (starts_with(field, prefix)) return prefix + (*this)(field.substr(std::string(prefix).size()));
-    if (starts_with(field, "wait_")) {
-        const std::string rest = field.substr(5);
-        const auto last = rest.rfind('_');
-        return "wait_" + (*this)(rest.substr(0, last)) + rest.substr(last);
-    }
-    if (starts_with(field, "drv_")) {
-        const std::string rest = field.substr(4);
-        std::string process;
-        for (const auto& p : processes)
-            if (starts_with(rest, p + "_") && p.size() > process.size()) process = p;
-        if (process.empty()) throw std::logic_error("driver of no process: " + field);
-        return "drv_" + (*this)(process) + "_" + (*this)(rest.substr(process.size() + 1));
-    }
-    return field;
-}
-
 const Naming& naming(NameSet set) {
     static const Naming base;
     static const Naming sets[] = {units_193_194(), units_195_196(), units_197_198(),
                                   units_199_201(), units_202_204(), units_205_206()};
     return set == NameSet::base ? base : sets[int(set) - 1];
-}
-
-std::vector<std::string> layout_fields() {
-#define BLOCK_RAM_GEN_FIELD_NAME(unused, field) #field,
-    return {BLOCK_RAM_LAYOUT_FIELDS(BLOCK_RAM_GEN_FIELD_NAME, _)};
-#undef BLOCK_RAM_GEN_FIELD_NAME
-}
-
-std::vector<std::string> layout_processes() {
-    std::vector<std::string> processes;
-    for (const auto& field : layout_fields())
-        if (starts_with(field, "wait_")) processes.push_back(field.substr(5, field.rfind('_') - 5));
-    return processes;
 }
 
 }  // namespace nelto::block_ram_gen

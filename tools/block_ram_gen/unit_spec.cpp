@@ -36,7 +36,6 @@ UnitSpec test_unit(const std::string& name, int32_t width_a, int32_t width_b, co
     u.data_file = std::string(kFixtureDir) + name + ".didat";
     u.width_a = width_a;
     u.width_b = width_b;
-    u.geometry = "nelto::block_ram::Geometry<" + std::to_string(width_a) + ", " + std::to_string(width_b) + ">";
     u.write_mode_a = "WRITE_FIRST";
     u.write_mode_b = "READ_FIRST";
     u.set_reset_priority_a = "CE";
@@ -71,7 +70,6 @@ std::vector<UnitSpec> design_units() {
         u.unit = std::string("dolmin_a_") + kDesignHashes[k] + "_" + kArchitectureHash;
         u.data_file = std::string(kDesignDataDir) + "a_" + kDesignHashes[k] + "_" + kArchitectureHash + ".didat";
         u.code_file = "block_ram/units/" + u.unit + ".cpp";
-        u.geometry = "nelto::block_ram::DesignGeometry";
         u.init_output_a = u.init_output_b = u.set_reset_value_a = u.set_reset_value_b = zeros(36);
         u.init_file_name = design_init_file_name(k);
         u.init_data_hex = zeros(4096);

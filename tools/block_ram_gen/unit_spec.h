@@ -14,7 +14,6 @@ struct UnitSpec {
     std::string unit;            // unit name, e.g. dolmin_a_3489060177_1501512296
     std::string data_file;       // path of its data file, relative to the data root
     std::string code_file;       // path of its instantiation, relative to the repository
-    std::string geometry;        // C++ type of its folded geometry
     int32_t width_a = 2, width_b = 2;
     std::string write_mode_a = "READ_FIRST", write_mode_b = "READ_FIRST";
     std::string set_reset_priority_a = "CE", set_reset_priority_b = "CE";

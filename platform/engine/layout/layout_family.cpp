@@ -1,0 +1,123 @@
+#include "platform/engine/layout/layout_family.h"
+
+#include "platform/engine/core/diagnostics.h"
+
+namespace nelto::engine {
+
+namespace {
+
+const char* kind_name(LayoutItem::Kind k) {
+    switch (k) {
+        case LayoutItem::Kind::signal: return "signal";
+        case LayoutItem::Kind::process: return "process";
+        case LayoutItem::Kind::wait: return "wait point";
+        case LayoutItem::Kind::driver: return "driver";
+        case LayoutItem::Kind::parameter: return "parameter";
+        case LayoutItem::Kind::constant: return "constant";
+        case LayoutItem::Kind::type: return "type";
+        case LayoutItem::Kind::table: return "table";
+        case LayoutItem::Kind::variable: return "variable";
+    }
+    return "item";
+}
+
+// A type's shape without its names: what the code compiled against it relies on.
+std::string shape(const TypeRef& t) {
+    if (!t) return "none";
+    static const char* const scalars[] = {"std_ulogic", "bit", "boolean", "character",
+                                          "enumeration", "integer", "real", "time"};
+    switch (t->kind) {
+        case Type::Kind::scalar: {
+            std::string s = scalars[int(t->scalar)];
+            if (t->scalar == ScalarKind::enumeration)
+                for (const auto& literal : t->literals) s += " " + literal;
+            return s;
+        }
+        case Type::Kind::array: {
+            std::string s = "array";
+            s += t->unconstrained ? "(<>)"
+                                  : "(" + std::to_string(t->range.left) + (t->range.direction > 0 ? " to " : " downto ") +
+                                        std::to_string(t->range.right) + ")";
+            return s + " of " + shape(t->element);
+        }
+        case Type::Kind::file: return "file";
+        case Type::Kind::access: return "access to " + shape(t->element);
+        case Type::Kind::record: return "record";
+    }
+    return "?";
+}
+
+// Where each layout item comes from, in the layout's order: its declaration's line and, for
+// objects and types, its type.
+struct Source {
+    int line = 0;
+    TypeRef type;
+};
+
+std::vector<Source> sources(const UnitData& u) {
+    std::vector<Source> s;
+    for (const auto* list : {&u.ports, &u.signals})
+        for (const auto& d : *list) s.push_back({d.line, d.type});
+    for (const auto& p : u.processes) s.push_back({p.line, nullptr});
+    for (const auto& p : u.processes)
+        for (std::size_t w = 0; w < p.waits.size(); ++w) s.push_back({p.line, nullptr});
+    for (const auto& p : u.processes)
+        for (const auto& d : p.drivers) s.push_back({d.target.line ? d.target.line : p.line, nullptr});
+    for (const auto& d : u.parameters) s.push_back({d.line, d.type});
+    for (const auto& d : u.constants) s.push_back({d.line, d.type});
+    for (const auto& t : u.types) s.push_back({t.line, t.type});
+    for (const auto& d : u.tables) s.push_back({d.line, d.type});
+    for (const auto& d : u.variables) s.push_back({d.line, d.type});
+    return s;
+}
+
+}  // namespace
+
+void check_same_layout(const UnitData& reference, const Layout& reference_layout, const UnitData& member,
+                       const Layout& member_layout) {
+    const std::string family = reference.path + " (the layout of its family)";
+    const auto ref_sources = sources(reference), own_sources = sources(member);
+    const auto& ref = reference_layout.items;
+    const auto& own = member_layout.items;
+    for (std::size_t k = 0; k < ref.size() && k < own.size(); ++k) {
+        const LayoutItem &r = ref[k], &o = own[k];
+        const int line = k < own_sources.size() ? own_sources[k].line : 0;
+        auto fault = [&](const std::string& what) { throw DataFileError(member.path, line, o.name, what); };
+        if (r.kind != o.kind)
+            fault(std::string("a ") + kind_name(o.kind) + " here, where " + family + " has the " + kind_name(r.kind) +
+                  " '" + r.name + "'");
+        if (r.offset != o.offset || r.size != o.size)
+            fault("at image offset " + std::to_string(o.offset) + " with " + std::to_string(o.size) + " bytes, where " +
+                  family + " has offset " + std::to_string(r.offset) + " with " + std::to_string(r.size));
+        const TypeRef rt = k < ref_sources.size() ? ref_sources[k].type : nullptr;
+        const TypeRef ot = k < own_sources.size() ? own_sources[k].type : nullptr;
+        if (shape(rt) != shape(ot)) fault("of type " + shape(ot) + ", where " + family + " has " + shape(rt));
+    }
+    if (own.size() > ref.size()) {
+        const std::size_t k = ref.size();
+        throw DataFileError(member.path, k < own_sources.size() ? own_sources[k].line : 0, own[k].name,
+                            std::string("one ") + kind_name(own[k].kind) + " more than " + family);
+    }
+    if (own.size() < ref.size())
+        throw DataFileError(member.path, 0, ref[own.size()].name,
+                            std::string("missing: the last items of ") + family + " begin with this " +
+                                kind_name(ref[own.size()].kind));
+}
+
+std::string family_layout_header_text(const std::string& family, const UnitData& reference, const Layout& layout,
+                                      const std::vector<std::string>& member_units) {
+    UnitData named = reference;
+    named.name = family;
+    std::string text = layout_header_text(named, layout);
+    // The unit header's first line names one unit; the family's names its members.
+    text = text.substr(text.find('\n') + 1);
+    std::string head = "// Image layout of the unit family " + family + ", generated from the data files of its\n"
+                       "// units, checked to lie alike, under the names of " + reference.name + ". Do not edit.\n";
+    text = head + text + "\n// Each unit of the family lays out as the family.\n";
+    for (const auto& unit : member_units)
+        text += "namespace layout::" + layout_identifier(unit) + " {\nusing namespace layout::" +
+                layout_identifier(family) + ";\n}\n";
+    return text;
+}
+
+}  // namespace nelto::engine
