@@ -108,4 +108,27 @@ TEST(LayoutFamily, AFileThatLiesOtherwiseIsNamedWithItsLineAndItem) {
     }
 }
 
+// Record fields may be renamed; their places and types may not change.
+TEST(LayoutFamily, RecordsCompareByTheirFields) {
+    auto with_record = [](const std::string& unit, const std::string& record) {
+        return "format = 1\nunit = \"" + unit +
+               "\"\nkind = \"architecture\"\nsource = \"s.vhd\"\n[[variables]]\nname = \"r\"\ntype = \"" + record +
+               "\"\n";
+    };
+    const Parsed reference = parsed(with_record("fam_a", "record(a: integer, b: integer)"), "a.didat");
+    const Parsed renamed = parsed(with_record("fam_b", "record(x: integer, y: integer)"), "b.didat");
+    EXPECT_NO_THROW(check_same_layout(reference.unit, reference.layout, renamed.unit, renamed.layout));
+    const Parsed other = parsed(with_record("fam_c", "record(a: integer, s: string(1 to 4))"), "c.didat");
+    try {
+        check_same_layout(reference.unit, reference.layout, other.unit, other.layout);
+        ADD_FAILURE() << "accepted";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.line(), 6);
+        EXPECT_EQ(e.item(), "r");
+        EXPECT_NE(e.detail().find("of type record(0: integer; 4: array(1 to 4) of character; 8 bytes), where"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 }  // namespace

@@ -42,7 +42,11 @@ std::string shape(const TypeRef& t) {
         }
         case Type::Kind::file: return "file";
         case Type::Kind::access: return "access to " + shape(t->element);
-        case Type::Kind::record: return "record";
+        case Type::Kind::record: {
+            std::string s = "record(";
+            for (const auto& f : t->fields) s += std::to_string(f.offset) + ": " + shape(f.type) + "; ";
+            return s + std::to_string(t->record_size) + " bytes)";
+        }
     }
     return "?";
 }
