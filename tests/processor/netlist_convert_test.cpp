@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/data_files/data_file.h"
+#include "tools/block_ram_gen/unit_spec.h"
 #include "tools/processor_flow/flow_error.h"
 #include "tools/processor_flow/json.h"
 #include "tools/processor_flow/netlist_convert.h"
@@ -19,13 +20,6 @@ namespace flow = nelto::processor_flow;
 namespace engine = nelto::engine;
 
 constexpr const char* kDff = "dolmin_a_0350208134_1521797606";  // dff_plain: q; c, d
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const flow::UnitLookup& units() {
     static std::map<std::string, engine::UnitData> cache;
@@ -44,7 +38,7 @@ std::string netlist(const std::string& ports, const std::string& cells, const st
 }
 
 const std::string kPorts = R"("clk": {"direction": "input", "bits": [2]}, "reset": {"direction": "input", "bits": [3]},
-    "ready_net": {"direction": "output", "bits": [5]})";
+    "ready_net": {"direction": "output", "bits": [5]}, "bus": {"direction": "output", "bits": ["1", "0", "0", "1"]})";
 
 std::string dff(const std::string& name, const std::string& q, const std::string& c, const std::string& d) {
     return "\"" + name + R"(": {"hide_name": 0, "type": ")" + kDff + R"(", "connections": {"q": )" + q + R"(, "c": )" +
@@ -56,16 +50,79 @@ std::string lut(const std::string& name, const std::string& table, const std::st
            R"(", "WIDTH": "00000000000000000000000000000001"}, "connections": {"A": )" + a + R"(, "Y": )" + y + "}}";
 }
 
+// A boundary like the processor system's: two inputs, a vector output the netlist drives
+// directly, and an output that a copy process drives from a signal of the netlist.
+const std::string kBoundary = R"toml(format = 1
+unit = "work_a_0815902788_0632001823"
+kind = "architecture"
+source = "boundary.vhd"
+entity = "vindarelle_nelto"
+
+[[ports]]
+name = "clk"
+mode = "in"
+type = "std_logic"
+
+[[ports]]
+name = "reset"
+mode = "in"
+type = "std_logic"
+
+[[ports]]
+name = "bus"
+mode = "out"
+type = "std_logic_vector(3 downto 0)"
+
+[[ports]]
+name = "ready"
+mode = "out"
+type = "std_logic"
+
+[[signals]]
+name = "ready_net"
+type = "std_logic"
+
+[[processes]]
+name = "copy_ready"
+waits = [["ready_net"]]
+drivers = [{ target = "ready", port = true }]
+)toml";
+
+flow::Conversion convert(const std::string& text) {
+    const flow::Netlist n = flow::read_yosys_netlist(text, "synth.json", "vindarelle_nelto");
+    return flow::convert_netlist(n, engine::parse_unit(kBoundary, "boundary.didat"), kBoundary, units());
+}
+
 std::string conversion_error(const std::string& text) {
     try {
-        const flow::Netlist n = flow::read_yosys_netlist(text, "synth.json", "vindarelle_nelto");
-        const std::string boundary_path = std::string(NELTO_SOURCE_DIR) + "/processor/flow/vindarelle_nelto_boundary.didat";
-        const std::string boundary_text = read_file(boundary_path);
-        flow::convert_netlist(n, engine::parse_unit(boundary_text, "boundary.didat"), boundary_text, units());
+        convert(text);
     } catch (const flow::FlowError& e) {
         return e.what();
     }
     return "(converted)";
+}
+
+// The instances of a converted data file by name, with their port actuals by formal.
+struct Converted {
+    engine::UnitData unit;
+    std::map<std::string, const engine::InstanceDecl*> instances;
+    std::string unit_of(const std::string& instance) const { return instances.at(instance)->unit; }
+    std::string actual(const std::string& instance, const std::string& port) const {
+        for (const auto& p : instances.at(instance)->ports)
+            if (p.port == port) return p.text;
+        return "(no port " + port + ")";
+    }
+    const engine::ObjectDecl* signal(const std::string& name) const {
+        for (const auto& s : unit.signals)
+            if (s.name == name) return &s;
+        return nullptr;
+    }
+};
+
+Converted parsed(const flow::Conversion& c) {
+    Converted out{engine::parse_unit(c.data_file, "converted.didat"), {}};
+    for (const auto& i : out.unit.instances) out.instances[i.name] = &i;
+    return out;
 }
 
 // A flip-flop that toggles: ready_net = q, d = not q.
@@ -123,6 +180,11 @@ TEST(NetlistConvert, RefusesBadNetlistsNamingTheCellAndTheNet) {
         {"a port of another width than the boundary's",
          netlist(R"("clk": {"direction": "input", "bits": [2, 3]})", ""),
          "port 'clk' has 2 bits, the boundary file's 'clk' 1"},
+        {"a copy's signal the netlist does not drive",
+         netlist(R"("clk": {"direction": "input", "bits": [2]}, "bus": {"direction": "output", "bits": ["1", "0", "0", "1"]})", ""),
+         "synth.json: the boundary file's signal 'ready_net' is not an output of the netlist, so nothing would drive it"},
+        {"an output port the netlist does not drive", netlist(R"("ready_net": {"direction": "output", "bits": ["0"]})", ""),
+         "synth.json: the boundary file's output port 'bus' is neither an output of the netlist nor driven by a copy process"},
         {"not a netlist", "{\"modules\": [1, 2]}", "synth.json:1: 'netlist': field 'modules' has the wrong kind"},
         {"another module", R"({"modules": {"top": {}}})", "'vindarelle_nelto': the netlist has no module of that name"},
     };
@@ -133,31 +195,82 @@ TEST(NetlistConvert, RefusesBadNetlistsNamingTheCellAndTheNet) {
 }
 
 TEST(NetlistConvert, WritesTheBoundaryThenEveryNetAsASignalAndEveryCellAsAnInstance) {
-    const flow::Netlist n = flow::read_yosys_netlist(kToggle, "synth.json", "vindarelle_nelto");
-    const std::string boundary_text = read_file(std::string(NELTO_SOURCE_DIR) + "/processor/flow/vindarelle_nelto_boundary.didat");
-    const flow::Conversion c =
-        flow::convert_netlist(n, engine::parse_unit(boundary_text, "boundary.didat"), boundary_text, units());
-    ASSERT_EQ(c.data_file.substr(0, boundary_text.size()), boundary_text);
-    const engine::UnitData unit = engine::parse_unit(c.data_file, "converted.didat");
-    std::map<std::string, const engine::InstanceDecl*> instances;
-    for (const auto& i : unit.instances) instances[i.name] = &i;
-    ASSERT_EQ(instances.size(), 2u);
-    ASSERT_TRUE(instances.count("toggle"));
-    const engine::InstanceDecl& ff = *instances.at("toggle");
-    EXPECT_EQ(ff.unit, kDff);
-    std::map<std::string, std::string> ports;
-    for (const auto& p : ff.ports) ports[p.port] = p.text;
-    // q drives the boundary signal that the copy process reads; d is the inverter's output,
-    // named after its yosys net; the clock is the port.
-    EXPECT_EQ(ports["q"], "ready_net");
-    EXPECT_EQ(ports["c"], "clk");
-    EXPECT_EQ(ports["d"], "next");
+    const flow::Conversion c = convert(kToggle);
+    ASSERT_EQ(c.data_file.substr(0, kBoundary.size()), kBoundary);
+    const Converted d = parsed(c);
+    // The flip-flop, the inverter, and a tie for each constant bit of `bus`.
+    ASSERT_EQ(d.instances.size(), 6u);
+    EXPECT_EQ(d.unit_of("toggle"), kDff);
+    // q drives the signal that the copy process reads; d is the inverter's output, named after
+    // its yosys net; the clock is the port.
+    EXPECT_EQ(d.actual("toggle", "q"), "ready_net");
+    EXPECT_EQ(d.actual("toggle", "c"), "clk");
+    EXPECT_EQ(d.actual("toggle", "d"), "next");
     // The inverter is the one-input lookup table, named after the net it drives.
-    ASSERT_TRUE(instances.count("inv_next"));
-    EXPECT_EQ(instances.at("inv_next")->unit, flow::kInverterUnit);
+    EXPECT_EQ(d.unit_of("inv_next"), flow::kInverterUnit);
+    EXPECT_EQ(d.actual("inv_next", "i0"), "ready_net");
+    // bus(3 downto 0) = "1001": its elements are driven by constant drivers.
+    EXPECT_EQ(d.unit_of("tie_bus_3"), "dolmin_a_2562466605_1496654361");
+    EXPECT_EQ(d.actual("tie_bus_3", "o"), "bus(3)");
+    EXPECT_EQ(d.unit_of("tie_bus_1"), "dolmin_a_1717296735_4086321779");
     EXPECT_EQ(c.instances.at(kDff), 1);
     EXPECT_EQ(c.instances.at(flow::kInverterUnit), 1);
     EXPECT_EQ(c.tables.size(), 159u);
+}
+
+// Two block RAM slices: each becomes its block RAM unit, with the ports' roles by position; the
+// addresses and write enables they share are one signal each, whose constant elements keep
+// their initial value; an address bit that is also a boundary signal reaches the address
+// signal through a copy.
+TEST(NetlistConvert, BlockRamSlicesBecomeTheBlockRamUnitsWithSharedVectorSignals) {
+    std::string address_a = "[", address_b = "[5";
+    for (int k = 0; k < 13; ++k) address_a += std::string(k ? ", " : "") + std::to_string(20 + k);
+    for (int k = 1; k < 13; ++k) address_b += ", " + std::to_string(40 + k);
+    address_a += "]";
+    address_b += "]";
+    std::string cells = dff("toggle", "[5]", "[2]", "[4]") + ", " + lut("inv", "01", "[5]", "[4]");
+    for (int slice = 0; slice < 2; ++slice) {
+        const std::string d = std::to_string(60 + 10 * slice), q = std::to_string(80 + 10 * slice);
+        cells += R"(, "ram)" + std::to_string(slice) + R"(": {"hide_name": 0, "type": "bram_slice", "parameters": {"SLICE": ")" +
+                 std::string(slice ? "1" : "0") + R"("}, "connections": {"clka": [2], "ena": [3], "addra": )" + address_a +
+                 R"(, "douta": [)" + q + ", " + q + R"(1], "clkb": [2], "enb": [3], "web": [4], "addrb": )" + address_b +
+                 R"(, "dinb": [)" + d + ", " + d + R"(1]}})";
+    }
+    // Flip-flops drive the address and data bits.
+    for (int k = 0; k < 13; ++k) cells += ", " + dff("fa" + std::to_string(k), "[" + std::to_string(20 + k) + "]", "[2]", "[3]");
+    for (int k = 1; k < 13; ++k) cells += ", " + dff("fb" + std::to_string(k), "[" + std::to_string(40 + k) + "]", "[2]", "[3]");
+    for (const char* n : {"60", "601", "70", "701"}) cells += std::string(", ") + dff(std::string("fd") + n, std::string("[") + n + "]", "[2]", "[3]");
+    const Converted d = parsed(convert(netlist(kPorts, cells, R"("ready_net": {"hide_name": 0, "bits": [5]})")));
+    const auto design = nelto::block_ram_gen::design_units();
+    ASSERT_EQ(d.unit_of("ram0"), design[0].unit);
+    ASSERT_EQ(d.unit_of("ram1"), design[1].unit);
+    // Port A's address (13 downto 1 the word, 0 tied low) is shared by both slices.
+    const std::string address = d.actual("ram0", "address_a");
+    EXPECT_EQ(d.actual("ram1", "address_a"), address);
+    ASSERT_NE(d.signal(address), nullptr);
+    EXPECT_EQ(engine::format_value(d.signal(address)->value), "UUUUUUUUUUUUU0");
+    EXPECT_EQ(d.actual("fa0", "q"), address + "(1)");
+    // Port B's address bit 1 is ready_net through a copy (an and gate with its input tied high).
+    const std::string address_b_name = d.actual("ram0", "address_b");
+    EXPECT_EQ(d.actual("ram1", "address_b"), address_b_name);
+    const std::string copy = "copy_" + address_b_name + "_1";
+    EXPECT_EQ(d.unit_of(copy), flow::kCopyUnit);
+    EXPECT_EQ(d.actual(copy, "o"), address_b_name + "(1)");
+    EXPECT_EQ(d.actual(copy, "i0"), "ready_net");
+    EXPECT_EQ(d.actual(copy, "i1"), "vcc");
+    // The write enables: element 0 from `web`, 3 .. 1 low; the data inputs differ per slice.
+    const std::string enables = d.actual("ram0", "write_enable_b");
+    EXPECT_EQ(d.actual("ram1", "write_enable_b"), enables);
+    EXPECT_EQ(engine::format_value(d.signal(enables)->value), "000U");
+    EXPECT_NE(d.actual("ram0", "data_in_b"), d.actual("ram1", "data_in_b"));
+    EXPECT_EQ(d.actual("ram0", "data_in_a"), "\"00000000000000000000000000000000\"");
+    EXPECT_EQ(d.actual("ram0", "parity_out_a"), "open");
+    EXPECT_EQ(d.actual("ram0", "set_reset_b"), "gnd");
+    EXPECT_EQ(d.actual("ram0", "enable_b"), "reset");
+    // Each output is a 32-element signal of its own; an output left unconnected is open.
+    EXPECT_EQ(d.actual("ram0", "data_out_a"), "ram0_data_out_a");
+    EXPECT_EQ(d.actual("ram1", "data_out_a"), "ram1_data_out_a");
+    EXPECT_EQ(d.actual("ram1", "data_out_b"), "open");
 }
 
 TEST(Json, ReadsYosysTextAndNamesTheLineOfAFault) {

@@ -340,6 +340,26 @@ private:
                 claim(port.bits[i], ref);
             }
         }
+        // Every signal of the boundary (the copies read them) and every output port that no
+        // copy drives must come from the netlist.
+        auto in_netlist = [&](const std::string& name) {
+            return std::any_of(netlist_.ports.begin(), netlist_.ports.end(),
+                               [&](const NetlistPort& p) { return !p.input && p.name == name; });
+        };
+        for (const auto& s : boundary_.signals)
+            if (!in_netlist(s.name))
+                throw FlowError(netlist_.path + ": the boundary file's signal '" + s.name +
+                                "' is not an output of the netlist, so nothing would drive it");
+        for (const auto& p : boundary_.ports) {
+            if (p.mode != engine::PortMode::out || in_netlist(p.name)) continue;
+            const bool copied = std::any_of(boundary_.processes.begin(), boundary_.processes.end(), [&](const auto& proc) {
+                return std::any_of(proc.drivers.begin(), proc.drivers.end(),
+                                   [&](const auto& d) { return d.target.name == p.name; });
+            });
+            if (!copied)
+                throw FlowError(netlist_.path + ": the boundary file's output port '" + p.name +
+                                "' is neither an output of the netlist nor driven by a copy process");
+        }
     }
 
     // `ref` must carry the value of `bit`: it becomes the net's home, or a copy of it when the
