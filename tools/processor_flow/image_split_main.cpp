@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     } catch (const flow::FlowError& e) {
         std::fprintf(stderr, "image_split: %s\n", e.what());
         return 1;
-    } catch (const std::filesystem::filesystem_error& e) {
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "image_split: %s\n", e.what());
         return 1;
     }

@@ -221,10 +221,13 @@ private:
     // A block RAM slice: slice k is the k-th block RAM unit. The sixteen units name their
     // ports differently but declare them in one order, which gives each port's role.
     Instance slice_instance(const NetlistCell& cell) {
+        // yosys writes the parameter as a binary number.
         const std::string* slice_text = cell.parameter("SLICE");
         int slice = -1;
-        if (slice_text && !slice_text->empty() && slice_text->find_first_not_of("01") == std::string::npos)
-            slice = int(std::stoll(*slice_text, nullptr, 2));
+        if (slice_text && !slice_text->empty() && slice_text->find_first_not_of("01") == std::string::npos) {
+            const std::string digits = slice_text->substr(std::min(slice_text->find('1'), slice_text->size()));
+            if (digits.size() <= 8) slice = digits.empty() ? 0 : int(std::stoi(digits, nullptr, 2));
+        }
         const auto design = block_ram_gen::design_units();
         if (slice < 0 || slice >= int(design.size()))
             throw FlowError(netlist_.path + ": cell '" + cell.name + "': block RAM slice parameter SLICE is not 0 to 15");

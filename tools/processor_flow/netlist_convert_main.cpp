@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
     } catch (const engine::DataFileError& e) {
         std::fprintf(stderr, "netlist_convert: %s\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "netlist_convert: %s\n", e.what());
+        return 1;
     }
     return 0;
 }
