@@ -107,8 +107,9 @@ uint8_t* tamrelcorelib_p_1705937335_sub_2129567806_2248822682(char*, vector_boun
     vector_bounds product_bounds{};
     const uint8_t* product =
         ieee_std_logic_signed_mult_stdv_stdv(IEEE_P_0774719531, &product_bounds, xe.data, &xe.bounds, ye.data, &ye.bounds);
-    // The low length(x) + length(y) elements.
-    const int32_t keep = std::max(xe.bounds.length - 1, 0) + std::max(ye.bounds.length - 1, 0);
+    // The low length(x) + length(y) elements (a null operand gives a null product).
+    const int32_t keep = std::min(std::max(xe.bounds.length - 1, 0) + std::max(ye.bounds.length - 1, 0),
+                                  std::max(product_bounds.length, 0));
     const vector_bounds low_bounds = downto_zero(keep);
     return ieee_std_logic_1164_to_bitvector(IEEE_P_2592010699, result, product + (product_bounds.length - keep),
                                             &low_bounds, 0);
