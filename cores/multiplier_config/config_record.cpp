@@ -38,6 +38,8 @@ mult_config* tamrelcorelib_p_1705937335_sub_1495472501_2248822682(
     int32_t parallel_kind_flag, int32_t embedded_fit_flag, int32_t int_param_16) {
     const codes k{image};
     const qni_type* record_type = type_at(image, L::type_mult_config);
+    if (record_type->size != int32_t(sizeof(mult_config)))  // the data file's record is not the code's
+        qni_size_not_matching(int32_t(sizeof(mult_config)), record_type->size, 0);
     const vector_bounds field = qni_record_get_element_type(record_type, kCoefficientField)->bounds;
     const int32_t field_length = std::clamp(field.length, 0, kCoefficientStorage);
 
