@@ -19,13 +19,14 @@ struct Converter {
     std::vector<Conversion> table;
 };
 
-const Converter kBcdToBinary{
+// The add-3 cell of the binary-to-BCD converter: 5 to 9 gain 3.
+const Converter kDigitAdjust{
     &work_a_1818024431_3212880686_init,
     "work_a_1818024431_3212880686",
     "bcd",
     "bin",
-    {{"0000", "0000"}, {"0001", "0001"}, {"0010", "0010"}, {"0011", "0011"}, {"0100", "0100"}, {"0101", "0101"},
-     {"0110", "0110"}, {"0111", "0111"}, {"1000", "1000"}, {"1001", "1001"}, {"1010", "0000"}, {"1011", "0000"},
+    {{"0000", "0000"}, {"0001", "0001"}, {"0010", "0010"}, {"0011", "0011"}, {"0100", "0100"}, {"0101", "1000"},
+     {"0110", "1001"}, {"0111", "1010"}, {"1000", "1011"}, {"1001", "1100"}, {"1010", "0000"}, {"1011", "0000"},
      {"1100", "0000"}, {"1101", "0000"}, {"1110", "0000"}, {"1111", "0000"}, {"000H", "0000"}, {"L001", "0000"},
      {"0X11", "0000"}, {"UUUU", "0000"}, {"100Z", "0000"}, {"01W1", "0000"}, {"-000", "0000"}}};
 
@@ -64,7 +65,7 @@ TEST_P(CodeConverter, OutputIsComputedAtInitialisationWithoutAnyEvent) {
     EXPECT_EQ(bench.get(c.output), c.table[0].output);  // the input is 'U', so the others entry (zero's code)
 }
 
-INSTANTIATE_TEST_SUITE_P(LabConverters, CodeConverter, ::testing::Values(&kBcdToBinary, &kHexToSegments),
+INSTANTIATE_TEST_SUITE_P(LabConverters, CodeConverter, ::testing::Values(&kDigitAdjust, &kHexToSegments),
                          [](const auto& info) { return std::string(info.param->input) + "_to_" + info.param->output; });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/tables.h"
 #include "platform/engine/data_files/data_file.h"
 #include "platform/engine/layout/layout.h"
+#include "startup/registration_list.h"
 #include "support/model_bench.h"
 
 namespace nelto::design::test {
@@ -34,20 +35,28 @@ inline std::string data_file_text(std::string_view hashes) {
     return text.str();
 }
 
-// The processor system's data file without the instances of its netlist: the layout is the
-// same, so its copy processes run on their own, the nets they read set by the test.
-inline std::string processor_system_without_instances() {
-    std::string text = data_file_text("0815902788_0632001823");
-    const auto at = text.find("\n[[instances]]");
-    return at == std::string::npos ? text : text.substr(0, at + 1);
-}
-
 // `text` with its one occurrence of `from` replaced by `to` (a variant of a data file).
 inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
     const auto at = text.find(from);
     if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
         throw std::runtime_error("expected exactly one '" + std::string(from) + "' in the data file");
     return text.replace(at, from.size(), to);
+}
+
+// Registers every unit of the program that the bench does not hold yet (a bench holds the
+// standard packages from the start), so that a netlist finds every unit it instantiates.
+inline void register_program_units() {
+    std::size_t count = 0;
+    const startup::Registration* all = startup::registrations(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!engine::engine().units.count(all[i].unit)) all[i].init();
+}
+
+// `text` without its instances: the unit's own declarations and processes, to test its code
+// alone (the netlist generator writes the instances last).
+inline std::string without_instances(const std::string& text) {
+    const auto at = text.find("\n[[instances]]");
+    return at == std::string::npos ? text : text.substr(0, at + 1);
 }
 
 // A rising then a falling edge on `clock`, 1 ns apart, starting from '0'.

@@ -117,12 +117,8 @@ TEST(LabRegistrations, EachUnitRegistersItsDataFileAndItsOwnProcessTableOnly) {
 TEST(LabRegistrations, EveryUnitElaboratesAsTopAndRunsItsInitialisation) {
     for (const Registration& r : kRegistrations) {
         SCOPED_TRACE(r.unit);
-        // The clock wrapper's and the processor system's netlists hold primitive units: the
-        // clock-manager and processor tests elaborate them.
-        if (std::string(r.unit) == "work_a_1306518255_0912031422" || std::string(r.unit) == "work_a_0815902788_0632001823")
-            continue;
-        ModelBench bench;
-        register_all(bench);
+        ModelBench bench;  // with every unit of the program, which the netlists instantiate
+        register_program_units();
         ASSERT_NO_THROW(bench.elaborate(r.unit));
         bench.run_for(1 * ns);
         EXPECT_FALSE(bench.stopped());

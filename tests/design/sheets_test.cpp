@@ -1,5 +1,6 @@
 // The copy processes of the sheets, of the processor system's boundary and of the clock-manager
-// wrapper: each net or bus set inside reaches its port unchanged, metavalues included.
+// wrapper: each net or bus set inside reaches its port unchanged, metavalues included. The units
+// are registered without their instances, so that the test drives the nets the instances drive.
 #include "design/process_tables.h"
 #include "design/registrations.h"
 #include "design_bench.h"
@@ -15,8 +16,8 @@ struct Copy {
 
 struct CopyUnit {
     const char* name;
-    void (*init)();
-    const char* unit;
+    const char* hashes;  // of the unit's name and data file
+    const qni_process_fn* processes;
     std::vector<Copy> copies;
 };
 
@@ -25,36 +26,30 @@ std::vector<Copy> out4() {
 }
 
 const CopyUnit kUnits[] = {
-    {"sheet_out4_a", &work_a_3195821170_3212880686_init, "work_a_3195821170_3212880686", out4()},
-    {"sheet_out4_b", &work_a_1172242137_3212880686_init, "work_a_1172242137_3212880686", out4()},
+    {"sheet_out4_a", "3195821170_3212880686", tables::sheet_out4_a.entries, out4()},
+    {"sheet_out4_b", "1172242137_3212880686", tables::sheet_out4_b.entries, out4()},
     {"bus16_tap_a",
-     &work_a_3314908524_3212880686_init,
-     "work_a_3314908524_3212880686",
+     "3314908524_3212880686", tables::bus16_tap_a.entries,
      {{"din", "10100101X1Z0LH01", "dout"}}},
     {"bus16_tap_b",
-     &work_a_1579460338_3212880686_init,
-     "work_a_1579460338_3212880686",
+     "1579460338_3212880686", tables::bus16_tap_b.entries,
      {{"din", "0101101001011010", "dout"}}},
-    {"bus4_tap_a", &work_a_2372433556_3212880686_init, "work_a_2372433556_3212880686", {{"dout_net", "10X1", "dout"}}},
-    {"bus4_tap_b", &work_a_1155322824_3212880686_init, "work_a_1155322824_3212880686", {{"dout_net", "0110", "dout"}}},
-    {"bus4_tap_c", &work_a_3113413753_3212880686_init, "work_a_3113413753_3212880686", {{"dout_net", "1U01", "dout"}}},
+    {"bus4_tap_a", "2372433556_3212880686", tables::bus4_tap_a.entries, {{"dout_net", "10X1", "dout"}}},
+    {"bus4_tap_b", "1155322824_3212880686", tables::bus4_tap_b.entries, {{"dout_net", "0110", "dout"}}},
+    {"bus4_tap_c", "3113413753_3212880686", tables::bus4_tap_c.entries, {{"dout_net", "1U01", "dout"}}},
     {"bus8_tap3",
-     &work_a_1112208222_3212880686_init,
-     "work_a_1112208222_3212880686",
+     "1112208222_3212880686", tables::bus8_tap3.entries,
      {{"dout0_net", "10000001", "dout0"}, {"dout1_net", "0100001X", "dout1"}, {"dout2_net", "00100100", "dout2"}}},
     {"sheet_taps_1_4",
-     &work_a_1295209074_3212880686_init,
-     "work_a_1295209074_3212880686",
+     "1295209074_3212880686", tables::sheet_taps_1_4.entries,
      {{"bit_net", "1", "bit_out"}, {"dout_net", "1001", "dout"}}},
     {"sheet_taps_1_16_16",
-     &work_a_1308117700_3212880686_init,
-     "work_a_1308117700_3212880686",
+     "1308117700_3212880686", tables::sheet_taps_1_16_16.entries,
      {{"bit_net", "L", "bit_out"},
       {"dout0_net", "1111000011110000", "dout0"},
       {"dout1_net", "000000000000000X", "dout1"}}},
     {"vindarelle_nelto",
-     &work_a_0815902788_0632001823_init,
-     "work_a_0815902788_0632001823",
+     "0815902788_0632001823", tables::vindarelle_nelto.entries,
      {{"gpio_net", "10X1", "gpio"},
       {"micro_set_net", "1", "micro_set"},
       {"micro_clr_net", "H", "micro_clr"},
@@ -72,12 +67,8 @@ class CopyProcesses : public ::testing::TestWithParam<CopyUnit> {};
 TEST_P(CopyProcesses, EveryCopyReachesItsPort) {
     const CopyUnit& u = GetParam();
     ModelBench bench;
-    // The processor system's netlist drives its nets: its copies run without it.
-    if (u.init == &work_a_0815902788_0632001823_init)
-        bench.add_unit(processor_system_without_instances(), tables::vindarelle_nelto.entries);
-    else
-        bench.register_unit(u.init);
-    bench.elaborate(u.unit);
+    bench.add_unit(without_instances(data_file_text(u.hashes)), u.processes);
+    bench.elaborate(std::string("work_a_") + u.hashes);
     for (const Copy& c : u.copies) {
         bench.set(c.from, c.value);
         bench.run_for(1 * ns);
@@ -90,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(LabUnits, CopyProcesses, ::testing::ValuesIn(kUnits),
 
 TEST(ProcessorSystemBoundary, ElementCopiesDriveOneElementEach) {
     ModelBench bench;
-    bench.add_unit(processor_system_without_instances(), tables::vindarelle_nelto.entries);
+    bench.add_unit(without_instances(data_file_text("0815902788_0632001823")), tables::vindarelle_nelto.entries);
     bench.elaborate("work_a_0815902788_0632001823");
     bench.set("gpio_net", "0000");
     bench.run_for(1 * ns);

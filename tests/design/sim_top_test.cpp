@@ -11,8 +11,8 @@ constexpr const char* kSimTop = "work_a_2609954029_3212880686";
 // The testbench with a probe on one of its signals and, optionally, another K.
 void elaborate_with_probe(ModelBench& bench, std::string_view watched, std::string_view k = "10 ns") {
     add_probe(bench);
-    std::string text =
-        replaced(data_file_text("2609954029_3212880686"), "value = \"10 ns\"", "value = \"" + std::string(k) + "\"");
+    std::string text = replaced(without_instances(data_file_text("2609954029_3212880686")), "value = \"10 ns\"",
+                                "value = \"" + std::string(k) + "\"");
     text +=
         "\n[[instances]]\nname = \"probe\"\nunit = \"test_probe\"\nports = { s = \"" + std::string(watched) + "\" }\n";
     bench.add_unit(text, tables::sim_top.entries);
@@ -39,7 +39,7 @@ TEST(SimTop, ClockIsLowFor4nsThenRisesEvery10nsHighFor5ns) {
 
 TEST(SimTop, StimulusIsSetAtTimeZeroAndNeverChanges) {
     ModelBench bench;
-    bench.register_unit(&work_a_2609954029_3212880686_init);
+    bench.add_unit(without_instances(data_file_text("2609954029_3212880686")), tables::sim_top.entries);
     bench.elaborate(kSimTop);
     const std::pair<const char*, const char*> kExpected[] = {
         {"sw_a", "0101"},        {"sw_b", "0011"}, {"btn_1", "0"}, {"btn_2", "0"}, {"btn_3", "0"}, {"btn_4", "0"},
@@ -69,7 +69,8 @@ TEST(SimTop, ResetWithKZeroStillLastsOneDeltaCycle) {
 TEST(SimTop, ProcessesMarkTheirSourceLines) {
     // A failure raised inside the stimulus process carries the line it last marked.
     ModelBench bench;
-    std::string text = replaced(data_file_text("2609954029_3212880686"), "value = \"10 ns\"", "value = \"-1 ns\"");
+    std::string text =
+        replaced(without_instances(data_file_text("2609954029_3212880686")), "value = \"10 ns\"", "value = \"-1 ns\"");
     bench.add_unit(text, tables::sim_top.entries);
     bench.elaborate(kSimTop);
     bench.run_for(1 * ns);
