@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing.
 set -euo pipefail
-# The soft processor's flow and its tests need yosys, Icarus Verilog and the RISC-V cross compiler.
-packages=(cmake g++ make libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+# The netlist generator's check needs python3; the soft processor's flow and its tests need yosys,
+# Icarus Verilog and the RISC-V cross compiler.
+packages=(cmake g++ make python3 libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
           yosys iverilog gcc-riscv64-unknown-elf)
 missing=()
 for p in "${packages[@]}"; do

@@ -158,18 +158,22 @@ class Sheet:
             return name, 0, t.count
         if not t.is_vector:
             raise NetlistError(f"{self.entity}: {where}: '{name}' is not a vector")
-        first = t.position(int(m.group(2)))
-        if m.group(3) is None:
-            return name, first, 1
-        if (m.group(3) == "downto") != t.descending:
-            raise NetlistError(f"{self.entity}: {where}: slice of '{name}' against its direction")
-        last = t.position(int(m.group(4)))
+        try:
+            first = t.position(int(m.group(2)))
+            if m.group(3) is None:
+                return name, first, 1
+            if (m.group(3) == "downto") != t.descending:
+                raise NetlistError(f"slice of '{name}' against its direction")
+            last = t.position(int(m.group(4)))
+        except NetlistError as e:
+            raise NetlistError(f"{self.entity}: {where}: {e}")
         if last < first:
             raise NetlistError(f"{self.entity}: {where}: null slice '{reference}'")
         return name, first, last - first + 1
 
     def resolve(self, root):
         """Infers the types of undeclared nets, then checks the whole sheet."""
+        inferred = set()
         for inst in self.instances:
             formals = UnitPorts.of(root, inst.unit)
             for formal, actual in inst.ports.items():
@@ -180,6 +184,7 @@ class Sheet:
                 name = REFERENCE.match(actual).group(1) if REFERENCE.match(actual) else actual
                 if self.type_of(name) is None and name == actual:
                     self.signals[name] = formals[formal][1]
+                    inferred.add(name)
         sources, readers = {}, {}
 
         def mark(table, reference, what):
@@ -223,9 +228,16 @@ class Sheet:
             if element not in sources:
                 raise NetlistError(f"{self.entity}: {element[0]} element {element[1]} is read by {users[0]} "
                                    "but nothing drives it")
+        read = {n for n, _ in readers}
         for name in self.signals:
-            if not any(n == name for n, _ in readers) and not any(n == name for n, _ in sources):
+            if name not in read and not any(n == name for n, _ in sources):
                 raise NetlistError(f"{self.entity}: signal {name} is not connected")
+            if name in inferred and name not in read:
+                raise NetlistError(f"{self.entity}: net {name} is driven but nothing reads it (an output "
+                                   "nobody uses is 'open')")
+        for name, (mode, _) in self.ports.items():
+            if mode == "in" and name not in read:
+                raise NetlistError(f"{self.entity}: input port {name} is not used")
 
     # Writing -------------------------------------------------------------------------------
     def text(self):

@@ -82,7 +82,7 @@ units: result(11 downto 0)).""")
     s.inst("hundreds", BUS4_TAP_A, clk="clk5", shift="shift", clear="clear", carry="adjusted(7)",
            dout="hundreds_digit")
     s.inst("shifter", BUS8_TAP3, clk="clk5", rst="rst", load="load", shift="shift", latch="latch", clear="clear",
-           byte="byte", adjusted="adjusted", dout0="binary", dout1="digits", dout2="result(7 downto 0)")
+           byte="byte", adjusted="adjusted", dout0="open", dout1="digits", dout2="result(7 downto 0)")
     s.inst("result_high", SHEET_TAPS_1_4, clk="clk5", rst="rst", latch="latch", units0="result(0)",
            byte0="byte(0)", hundreds="hundreds_digit", bit_out="check", dout="result(11 downto 8)")
     return s
