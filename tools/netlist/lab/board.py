@@ -36,14 +36,14 @@ def remote_lab():
     s = Sheet(SHEET_D, "remote_lab", SOURCE, """
 remote_lab: the lab's time base (the 16-bit counter on the 5 MHz clock, cleared by the reset)
 and the remote-laboratory interface: the processor's register bus, the switches of sw_byte on
-in_a (readable at x"02"), the lab status on in_b, the measured signals on pass8 (readable at
-x"03", their duty levels on the display and at x"06" .. x"09"), lock and the processor's flag
-on pass1 and pass2. The interface's display and duty meters run on the sampling clock.""")
+in_a (readable at x"02"), the lab status on in_b, the panel on pass8 (buttons and pulse-width
+outputs, readable at x"03"; the duty levels of its eight signals on the display and at x"06" ..
+x"09"), lock and the processor's flag on pass1 and pass2. The interface's display and duty meters run on the sampling clock.""")
     s.inputs("clk5", "rst", "clk_s", "io_stb_a", "io_stb_b", "io_rnw", "pass1", "pass2")
     s.port("io_wdata", "in", vector(8))
     s.port("in_a", "in", vector(8))
     s.port("in_b", "in", vector(5))
-    s.port("meter", "in", vector(8))
+    s.port("panel", "in", vector(8))
     s.port("timebase", "out", vector(16))
     s.port("io_rdata", "out", vector(8))
     s.outputs("io_busy", "pass1_out", "pass2_out")
@@ -52,7 +52,7 @@ on pass1 and pass2. The interface's display and duty meters run on the sampling 
             s.port(net, "out", vector(width))
     s.inst("time_base", COUNTER_16BIT, clk="clk5", sclr="rst", q="timebase")
     s.inst("interface", REMOTE_IO, clk="clk_s", stb_a="io_stb_a", stb_b="io_stb_b", rnw="io_rnw",
-           data_in="io_wdata", in_a="in_a", in_b="in_b", pass8="meter", pass1="pass1", pass2="pass2",
+           data_in="io_wdata", in_a="in_a", in_b="in_b", pass8="panel", pass1="pass1", pass2="pass2",
            out_a="out_a", out_b="out_b", pass8_out="meter_out", pass1_out="pass1_out", pass2_out="pass2_out",
            seg="seg", anode="anode", busy="io_busy", dout="io_rdata")
     return s
@@ -77,14 +77,15 @@ once the clock manager has locked); the processor's reset is rst or not locked."
         s.inputs(f"btn{k}_pin")
     s.inputs("io_stb_a", "io_stb_b", "io_rnw", "micro_flag")
     s.port("io_wdata", "in", vector(8))
-    s.port("meter", "in", vector(8))
+    s.port("panel", "in", vector(8))
     s.port("lab_status", "in", vector(5))
     for net, type_text, _ in PIN_OUTPUTS:
         s.port(net, "in", type_text)
     s.outputs("clk5", "locked", "rst", "proc_reset", "auto", "io_busy")
     s.port("sw_ab", "out", vector(8))
     s.port("sw_byte", "out", vector(8))
-    s.port("btn", "out", "std_logic_vector(7 downto 1)")
+    s.port("btn_a", "out", "std_logic_vector(4 downto 1)")
+    s.port("btn_b", "out", "std_logic_vector(7 downto 5)")
     s.port("timebase", "out", vector(16))
     s.port("io_rdata", "out", vector(8))
     s.outputs("clk_out_pin", "pressed_pin")
@@ -123,16 +124,16 @@ once the clock manager has locked); the processor's reset is rst or not locked."
     s.inst("run_gate", AND2_INV1, o="run_raw", i0="reset_in", i1="startup")
     s.inst("run_sync1", DFF_BUFFERED_A, c="clk5", d="run_raw", q="run_meta")
     s.inst("button_sync", REG4, c="clk5", d0="btn_in(1)", d1="btn_in(2)", d2="btn_in(3)", d3="btn_in(4)",
-           q0="btn(1)", q1="btn(2)", q2="btn(3)", q3="btn(4)")
+           q0="btn_a(1)", q1="btn_a(2)", q2="btn_a(3)", q3="btn_a(4)")
     s.inst("mode_sync", REG4, c="clk5", d0="btn_in(5)", d1="btn_in(6)", d2="btn_in(7)", d3="enable_in",
-           q0="btn(5)", q1="btn(6)", q2="btn(7)", q3="auto")
+           q0="btn_b(5)", q1="btn_b(6)", q2="btn_b(7)", q3="auto")
     s.inst("run_sync2", DFF_BUFFERED_B, c="clk5", d="run_meta", q="run")
     s.inst("reset_gate", AND2_INV1, o="rst", i0="run", i1=ONE)
     s.inst("unlocked_gate", AND2_INV1, o="unlocked", i0="locked", i1=ONE)
     s.inst("proc_reset_gate", OR2, o="proc_reset", i0="rst", i1="unlocked")
     s.inst("clock", CLOCK_5MHZ, clkin_in="clk_pin", rst_in="reset_in", clkfx_out="clk5", locked_out="locked")
     s.inst("remote", SHEET_D, clk5="clk5", rst="rst", clk_s="clk_s", io_stb_a="io_stb_a", io_stb_b="io_stb_b",
-           io_rnw="io_rnw", io_wdata="io_wdata", in_a="sw_byte", in_b="lab_status", meter="meter",
+           io_rnw="io_rnw", io_wdata="io_wdata", in_a="sw_byte", in_b="lab_status", panel="panel",
            pass1="locked", pass2="micro_flag", timebase="timebase_count", io_rdata="io_rdata", io_busy="io_busy",
            out_a="out_a", out_b="out_b", meter_out="meter_out", pass1_out="pass1_out", pass2_out="pass2_out",
            seg="seg", anode="anode")

@@ -16,8 +16,7 @@ multiply: the multiply-and-complement sequence. Go comes from the processor, or 
 (auto) from the schedule's go window or button 1. The sequencer's outputs: o1 the multiplier's
 clock enable (p := a x b, a = sw_byte unsigned, b = sw_a & sw_b two's complement), o5 the
 adder/subtractor's clock enable with o4 as its add input: 0 - p first (o4 = '0'), then 0 + p;
-o6 loads the result register with the first, the complement -p; o2 the operand-load phase, o3
-busy, o7 done (through a global buffer: the tally's clock). The digit: nibble sel of the product
+o6 loads the result register with the first, the complement -p; o3 busy, o7 done (through a global buffer: the tally's clock). The digit: nibble sel of the product
 (show_neg = '0') or of the complement, '0' while busy.""")
     s.inputs("clk5", "rst", "auto", "go_auto", "cpu_go", "btn_go", "show_neg")
     s.port("sel", "in", "std_logic_vector(1 downto 0)")
@@ -26,12 +25,12 @@ busy, o7 done (through a global buffer: the tally's clock). The digit: nibble se
     s.port("product", "out", vector(16))
     s.port("complement", "out", vector(16))
     s.port("digit", "out", vector(4))
-    s.outputs("busy", "load", "done_clk")
+    s.outputs("busy", "done_clk")
     s.signal("product_nibble", vector(4))
     s.signal("complement_nibble", vector(4))
     s.inst("go_select", MUX2, i0="cpu_go", i1="go_local", s="auto", o="go")
     s.inst("go_or", OR2, o="go_local", i0="go_auto", i1="btn_go")
-    s.inst("sequencer", CTRL_MULTIP_CPMPL, clk="clk5", reset="rst", go="go", o1="mult_ce", o2="load", o3="busy",
+    s.inst("sequencer", CTRL_MULTIP_CPMPL, clk="clk5", reset="rst", go="go", o1="mult_ce", o2="open", o3="busy",
            o4="add", o5="add_sub_ce", o6="result_ce", o7="done")
     s.inst("multiplier", MULTIPLIER_8X8, clk="clk5", a="a", b="b", ce="mult_ce", p="product")
     s.inst("result", REG16_CE_SRESET, c="clk5", ce="result_ce", r="rst", d="sum", q="negated")

@@ -56,11 +56,12 @@ of completed multiplications).""")
 def activity():
     s = Sheet(SHEET_B, "activity", SOURCE, """
 activity: any button pressed (btn 1 to 7), any sequence busy, and idle (locked, nothing busy).""")
-    s.port("btn", "in", "std_logic_vector(7 downto 1)")
+    s.port("btn_a", "in", "std_logic_vector(4 downto 1)")
+    s.port("btn_b", "in", "std_logic_vector(7 downto 5)")
     s.inputs("busy_a", "busy_b", "locked")
     s.outputs("any_btn", "busy", "idle")
-    s.inst("any_button", OR8, i0="btn(1)", i1="btn(2)", i2="btn(3)", i3="btn(4)", i4="btn(5)", i5="btn(6)",
-           i6="btn(7)", i7=ZERO, o="any_btn")
+    s.inst("any_button", OR8, i0="btn_a(1)", i1="btn_a(2)", i2="btn_a(3)", i3="btn_a(4)", i4="btn_b(5)",
+           i5="btn_b(6)", i6="btn_b(7)", i7=ZERO, o="any_btn")
     s.inst("any_busy", OR2, o="busy", i0="busy_a", i1="busy_b")
     s.inst("idle_gate", AND2_INV1, o="idle", i0="busy", i1="locked")
     return s
@@ -71,10 +72,11 @@ def status():
 status: the activity indicators and the status register (cleared at once by the reset): status
 bits 0 locked, 1 any button, 2 a sequence busy, 3 idle.""")
     s.inputs("clk5", "rst", "mult_busy", "bcd_busy", "locked")
-    s.port("btn", "in", "std_logic_vector(7 downto 1)")
+    s.port("btn_a", "in", "std_logic_vector(4 downto 1)")
+    s.port("btn_b", "in", "std_logic_vector(7 downto 5)")
     s.outputs("any_btn")
     s.port("status", "out", "std_logic_vector(3 downto 0)")
-    s.inst("activity", SHEET_B, btn="btn", busy_a="mult_busy", busy_b="bcd_busy", locked="locked",
+    s.inst("activity", SHEET_B, btn_a="btn_a", btn_b="btn_b", busy_a="mult_busy", busy_b="bcd_busy", locked="locked",
            any_btn="any_btn", busy="busy", idle="idle")
     s.inst("status_register", REG4_CE_ACLR, c="clk5", ce=ONE, clr="rst", d0="locked", d1="any_btn", d2="busy",
            d3="idle", q0="status(0)", q1="status(1)", q2="status(2)", q3="status(3)")

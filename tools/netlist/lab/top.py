@@ -21,10 +21,10 @@ def top(board_ports):
 nelto_top: the top sheet of the lab design. Inputs: the lab clock, the switch banks sw_a, sw_b
 and sw_byte, buttons 1 to 7, the mode switch enable ('1': self-run mode, the lab's sequences
 start from the schedule and the buttons; '0': from the processor) and the reset. The assembled
-nets: meter, the signals the duty meters measure (0 to 3 the comparator's pulse-width outputs,
-4 the multiplier busy, 5 the BCD converter shifting, 6 the multiplier's operand-load phase, 7
-the sample window); lab_status, the interface's in_b (2..0 the multiplication tally, 3 the BCD
-result valid, 4 a button was pressed).""")
+nets: panel, the interface's pass8, which the duty meters measure and the processor reads (7..4
+buttons 4..1, synchronised; 3..0 the comparator's pulse-width outputs); lab_status, the
+interface's in_b (2..0 the multiplication tally, 3 the BCD result valid, 4 a button was
+pressed). Buttons 5 to 7 are btn_b.""")
     s.inputs("clk")
     s.port("sw_a", "in", vector(4))
     s.port("sw_b", "in", vector(4))
@@ -33,37 +33,37 @@ result valid, 4 a button was pressed).""")
     s.inputs(*BUTTONS[4:], "enable", "reset")
     for board_pin, pin in PINS:
         s.port(pin, "out", board_ports[board_pin][1].text)
-    s.signal("meter", vector(8))
+    s.signal("panel", vector(8))
     s.signal("lab_status", vector(5))
 
     s.inst("cpu", CPU, clk="clk5", reset="proc_reset", io_rdata="io_rdata", io_busy="io_busy", io_wdata="io_wdata",
            gpio="cpu_gpio", micro_set="cpu_set", micro_clr="cpu_clr", io_stb_a="io_stb_a", io_stb_b="io_stb_b",
            io_rnw="io_rnw", mult_go="cpu_go", bcd_start="cpu_start", ready="cpu_ready")
     s.inst("schedule", SHEET_A, clk5="clk5", rst="rst", any_btn="any_btn", mult_done="mult_done",
-           btn="btn(4 downto 1)", tb="timebase(6 downto 2)", go_auto="go_auto", start_auto="start_auto",
-           sample="meter(7)", tally_full="tally_full", pressed="lab_status(4)", memory="memory",
+           btn="panel(7 downto 4)", tb="timebase(6 downto 2)", go_auto="go_auto", start_auto="start_auto",
+           sample="sample", tally_full="tally_full", pressed="lab_status(4)", memory="memory",
            tally="lab_status(2 downto 0)")
-    s.inst("status", SHEET_C, clk5="clk5", rst="rst", mult_busy="meter(4)", bcd_busy="meter(5)", locked="locked",
-           btn="btn", any_btn="any_btn", status="status")
+    s.inst("status", SHEET_C, clk5="clk5", rst="rst", mult_busy="mult_busy", bcd_busy="bcd_busy", locked="locked",
+           btn_a="panel(7 downto 4)", btn_b="btn_b", any_btn="any_btn", status="status")
     pins = {board_pin: pin for board_pin, pin in PINS}
     s.inst("board", SHEET_E, clk_pin="clk", reset_pin="reset", enable_pin="enable", sw_a_pin="sw_a",
            sw_b_pin="sw_b", sw_byte_pin="sw_byte", **{f"btn{k}_pin": f"btn_{k}" for k in range(1, 8)},
            io_stb_a="io_stb_a", io_stb_b="io_stb_b", io_rnw="io_rnw", micro_flag="micro_flag", io_wdata="io_wdata",
-           meter="meter", lab_status="lab_status", cpu_gpio="cpu_gpio", cpu_ready="cpu_ready", status="status",
+           panel="panel", lab_status="lab_status", cpu_gpio="cpu_gpio", cpu_ready="cpu_ready", status="status",
            flags="flags", gate_bits="gate_bits", memory="memory", check="check", tally_full="tally_full",
            hex_code="hex_code", mult_product="mult_product", bcd_result="bcd_result", event_count="event_count",
            clk5="clk5", locked="locked", rst="rst", proc_reset="proc_reset", auto="auto", io_busy="io_busy",
-           sw_ab="sw_ab", sw_byte="byte_sync", btn="btn", timebase="timebase", io_rdata="io_rdata", **pins)
-    s.inst("compare", SHEET_F, clk5="clk5", rst="rst", sample="meter(7)", sw_ab="sw_ab",
-           tb="timebase(3 downto 0)", flags="flags", pwm="meter(3 downto 0)")
+           sw_ab="sw_ab", sw_byte="byte_sync", btn_a="panel(7 downto 4)", btn_b="btn_b", timebase="timebase", io_rdata="io_rdata", **pins)
+    s.inst("compare", SHEET_F, clk5="clk5", rst="rst", sample="sample", sw_ab="sw_ab",
+           tb="timebase(3 downto 0)", flags="flags", pwm="panel(3 downto 0)")
     s.inst("multiply", SHEET_G, clk5="clk5", rst="rst", auto="auto", go_auto="go_auto", cpu_go="cpu_go",
-           btn_go="btn(1)", show_neg="btn(4)", sel="btn(3 downto 2)", a="byte_sync", b="sw_ab",
-           product="mult_product", digit="mult_digit", busy="meter(4)", load="meter(6)", done_clk="mult_done")
+           btn_go="panel(4)", show_neg="panel(7)", sel="panel(6 downto 5)", a="byte_sync", b="sw_ab",
+           product="mult_product", digit="mult_digit", busy="mult_busy", done_clk="mult_done")
     s.inst("bcd", SHEET_J, clk5="clk5", rst="rst", auto="auto", start_auto="start_auto", cpu_start="cpu_start",
-           btn_start="btn(5)", byte="byte_sync", result="bcd_result", valid="lab_status(3)", busy="meter(5)",
+           btn_start="btn_b(5)", byte="byte_sync", result="bcd_result", valid="lab_status(3)", busy="bcd_busy",
            done="bcd_done", check="check")
-    s.inst("gates", SHEET_K, a="btn(6)", b="btn(7)", bits="gate_bits")
-    s.inst("event_counter", SHEET_TAPS_1_16_16, clk="clk5", rst="rst", event="bcd_done", down="btn(7)",
+    s.inst("gates", SHEET_K, a="btn_b(6)", b="btn_b(7)", bits="gate_bits")
+    s.inst("event_counter", SHEET_TAPS_1_16_16, clk="clk5", rst="rst", event="bcd_done", down="btn_b(7)",
            set="cpu_set(0)", clr="cpu_clr(0)", bit_out="micro_flag", dout0="event_count")
     s.inst("display", BUS4_TAP_C, sel="timebase(13 downto 12)", bcd="bcd_result", mult="mult_digit",
            seg="hex_code")
