@@ -41,7 +41,6 @@ void BM_FullDesignStartup(benchmark::State& state) {
         build(bench);
         benchmark::DoNotOptimize(nelto::engine::engine().root.get());
     }
-    state.counters["processes"] = double(nelto::engine::engine().processes.size());
 }
 
 void BM_FullDesignRun(benchmark::State& state) {
