@@ -112,14 +112,14 @@ TEST_F(LabWithReferenceCores, TheStimulusGoesThroughTheLabToItsOutputs) {
     bench.run_for(40 * testbench::us);
     const std::pair<const char*, const char*> kExpected[] = {
         {"dut.lock_led", "1"},
-        {"dut.led_a", "10100101"},                           // sw_byte through the interface
+        {"dut.board.remote.interface.in_a", "10100101"},     // sw_byte, registered on the 5 MHz clock
         {"dut.product", "0011010101111111"},                 // x"A5" x x"53" = 13695
         {"dut.multiply.complement", "1100101010000001"},     // -13695
         {"dut.bcd", "000101100101"},                         // 165
         {"dut.check_led", "1"},                              // units digit and binary agree in their lowest bit
         {"dut.hex_seg", "0010010"},                          // the units digit, 5
         {"dut.count", "0000000000000001"},                   // one conversion so far
-        {"dut.led_b", "01001"},                              // result valid, tally 1
+        {"dut.lab_status", "01001"},                         // result valid, tally 1 (the interface's in_b)
         {"dut.flag_led", "1001"},                            // 5 >= 3, 5 > 3
         {"dut.gate_led", "0110"},                            // 0 and 0: xor 0, nand 1, xnor 1, and 0
         {"dut.status_led", "1001"},                          // locked, no button, nothing busy, idle

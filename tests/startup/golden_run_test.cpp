@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/engine/data_files/data_file.h"
 
@@ -40,13 +41,28 @@ std::string top_port_waves() {
     return options;
 }
 
-// The VCD without its $date line, which changes from run to run.
-std::string without_date(const std::string& vcd) {
+// The VCD without its $date line, which changes from run to run, and without the scopes of
+// instances that hold no recorded signal (every instance of the design has a scope), so that
+// the file holds the top sheet's ports and changes only when they do.
+std::string normalised(const std::string& vcd) {
     std::istringstream in(vcd);
-    std::string line, out;
-    while (std::getline(in, line))
-        if (line.rfind("$date", 0) != 0) out += line + "\n";
-    return out;
+    std::string line;
+    std::vector<std::string> out;
+    std::vector<size_t> open_scopes;  // where each open scope's line is in `out`
+    while (std::getline(in, line)) {
+        if (line.rfind("$date", 0) == 0) continue;
+        if (line.rfind("$upscope", 0) == 0 && !open_scopes.empty() && open_scopes.back() == out.size() - 1) {
+            out.pop_back();  // an empty scope
+            open_scopes.pop_back();
+            continue;
+        }
+        if (line.rfind("$scope", 0) == 0) open_scopes.push_back(out.size());
+        else if (line.rfind("$upscope", 0) == 0 && !open_scopes.empty()) open_scopes.pop_back();
+        out.push_back(line);
+    }
+    std::string text;
+    for (const auto& l : out) text += l + "\n";
+    return text;
 }
 
 struct ProgramRun {
@@ -63,7 +79,7 @@ ProgramRun run_program() {
                                 top_port_waves() + " > " + (dir / "reports.txt").string() + " 2>/dev/null";
     const int status = std::system(command.c_str());
     ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(dir / "reports.txt"),
-            without_date(read_file(dir / "run.vcd"))};
+            normalised(read_file(dir / "run.vcd"))};
     fs::remove_all(dir);
     return run;
 }
