@@ -62,6 +62,10 @@ void BM_FullDesignRun(benchmark::State& state) {
     state.counters["events/s"] = Counter(double(stats.events - before.events), Counter::kIsRate);
     state.counters["calls/s"] = Counter(double(stats.process_calls - before.process_calls), Counter::kIsRate);
     state.counters["events/us"] = double(stats.events - before.events) / simulated_us;
+    // The soft processor's measures: wall time per simulated millisecond, events per cycle of
+    // its 5 MHz clock (200 ns).
+    state.counters["s/sim_ms"] = Counter(simulated_us / 1000.0, Counter::kIsRate | Counter::kInvert);
+    state.counters["events/cpu_cycle"] = double(stats.events - before.events) / (simulated_us * 5.0);
     state.counters["processes"] = double(nelto::engine::engine().processes.size());
     state.counters["peak_MiB"] = peak_memory_mib();
     bench.reset();  // while the engine still exists

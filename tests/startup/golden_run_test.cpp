@@ -1,5 +1,6 @@
 // The full program for a fixed time against committed files: its reports, its exit code and a VCD
-// of the top sheet's ports. After a change that is meant to change the run, regenerate them with
+// of the top sheet's ports and of the soft processor's ports (its reset, the register-interface
+// bus it drives, its outputs). After a change that is meant to change the run, regenerate them with
 //
 //     NELTO_UPDATE_GOLDEN=1 build/tests/startup_tests --gtest_filter='GoldenRun.*'
 //
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 constexpr const char* kStopTime = "40us";
 const fs::path kGolden = fs::path(NELTO_SOURCE_DIR) / "tests/golden";
 constexpr const char* kTopSheet = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/work/a_1059125696_3212880686.didat";
+constexpr const char* kProcessor = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/work/a_0815902788_0632001823.didat";
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path);
@@ -32,18 +34,23 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// --wave-include for every port of the top sheet (instance dut of the testbench).
-std::string top_port_waves() {
-    const fs::path path = fs::path(NELTO_SOURCE_DIR) / kTopSheet;
-    const auto unit = nelto::engine::parse_unit(read_file(path), kTopSheet);
+// --wave-include for every port of a unit at `scope`.
+std::string port_waves(const char* data_file, const std::string& scope) {
+    const fs::path path = fs::path(NELTO_SOURCE_DIR) / data_file;
+    const auto unit = nelto::engine::parse_unit(read_file(path), data_file);
     std::string options;
-    for (const auto& port : unit.ports) options += " --wave-include=:sim_top:dut:" + port.name;
+    for (const auto& port : unit.ports) options += " --wave-include=" + scope + port.name;
     return options;
+}
+
+// The top sheet (instance dut of the testbench) and the processor system (its instance cpu).
+std::string recorded_waves() {
+    return port_waves(kTopSheet, ":sim_top:dut:") + port_waves(kProcessor, ":sim_top:dut:cpu:");
 }
 
 // The VCD without its $date line, which changes from run to run, and without the scopes of
 // instances that hold no recorded signal (every instance of the design has a scope), so that
-// the file holds the top sheet's ports and changes only when they do.
+// the file holds the recorded ports and changes only when they do.
 std::string normalised(const std::string& vcd) {
     std::istringstream in(vcd);
     std::string line;
@@ -76,7 +83,7 @@ ProgramRun run_program() {
     fs::create_directories(dir);
     const std::string command = "cd " + std::string(NELTO_SOURCE_DIR) + " && " + NELTO_SIM_PATH +
                                 " --stop-time=" + kStopTime + " --vcd=" + (dir / "run.vcd").string() +
-                                top_port_waves() + " > " + (dir / "reports.txt").string() + " 2>/dev/null";
+                                recorded_waves() + " > " + (dir / "reports.txt").string() + " 2>/dev/null";
     const int status = std::system(command.c_str());
     ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(dir / "reports.txt"),
             normalised(read_file(dir / "run.vcd"))};
@@ -97,7 +104,7 @@ std::string first_difference(const std::string& expected, const std::string& act
     }
 }
 
-TEST(GoldenRun, ReportsExitCodeAndTopSheetWaveformsMatchTheCommittedRun) {
+TEST(GoldenRun, ReportsExitCodeAndWaveformsMatchTheCommittedRun) {
     const ProgramRun run = run_program();
     const std::string reports = "exit code " + std::to_string(run.exit_code) + "\n" + run.reports;
     if (std::getenv("NELTO_UPDATE_GOLDEN")) {
