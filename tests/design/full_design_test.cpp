@@ -1,10 +1,11 @@
-// The whole design under the testbench: which units its netlists elaborate, and that the
-// registration order is the elaboration order the netlists give.
+// The whole design under the testbench: which units its netlists elaborate, that the
+// registration order is the elaboration order the netlists give, and the lab run with stand-ins
+// for the IP cores.
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "design_bench.h"
 #include "reference_cores.h"
