@@ -112,10 +112,14 @@ typedef void (*qni_process_fn)(char* image);
 typedef void (*qni_subprogram)(void);  // entries are cast back to their own signature to be called
 
 // Tables carry no terminator; the header before their first entry lets the engine check a
-// table against the data file. Build tables with engine/tables.h.
+// table against the data file, and an elaboration call against the subprogram it calls. Build
+// tables with engine/tables.h.
 typedef struct qni_table_header {
     uint32_t magic;
     uint32_t length;
+    // Subprogram tables: each entry's C signature, as engine/tables.h writes it; null for
+    // process tables (every process is void(char*)).
+    const char* const* signatures;
 } qni_table_header;
 #define QNI_TABLE_MAGIC 0x51544231u
 

@@ -500,6 +500,86 @@ TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {
     }
 }
 
+// Faults of the registrations and netlists that would otherwise call a wrong address or
+// recurse without end: each is refused before anything is called.
+TEST_F(Elaboration, CallsAndInstancesThatCannotBeMadeAreRefused) {
+    struct Unit {
+        std::string text;
+        bool subprograms;  // registers kSubprograms
+    };
+    struct Case {
+        const char* name;
+        std::vector<Unit> units;
+        const char* top;
+        const char* item;
+        const char* message;
+    };
+    auto unit = [](const std::string& name, const std::string& kind, const std::string& body) {
+        return "format = 1\nunit = \"" + name + "\"\nkind = \"" + kind + "\"\nsource = \"" + name + ".vhd\"\n" + body;
+    };
+    auto call = [](const std::string& table, int position, const std::string& signature, const std::string& args) {
+        return "[[elaborate]]\ntable = \"" + table + "\"\nposition = " + std::to_string(position) +
+               "\nsignature = \"" + signature + "\"\nargs = [" + args + "]\n";
+    };
+    auto instance = [](const std::string& label, const std::string& of) {
+        return "[[instances]]\nname = \"" + label + "\"\nunit = \"" + of + "\"\n";
+    };
+    const std::string self_and_int = "{ image = \"self\" }, { int = 1 }, { int = 2 }";
+    std::vector<Case> cases = {
+        {"package declares more subprograms than it registered",
+         {{unit("fx_pkg", "package", "subprograms = 1000\n"), true},
+          {unit("fx_top", "architecture", call("fx_pkg", 999, "i(p,i,i)", self_and_int)), false}},
+         "fx_top", "fx_pkg", "the registered subprogram table has 8 entries, the data file declares 1000"},
+        {"package position past its table",
+         {{unit("fx_pkg", "package", "subprograms = 8\n"), true},
+          {unit("fx_top", "architecture", call("fx_pkg", 8, "i(p,i,i)", self_and_int)), false}},
+         "fx_top", "i(p,i,i)", "position 8 is not in the subprogram table of fx_pkg (8 entries)"},
+        {"package without a table",
+         {{unit("fx_pkg", "package", ""), false},
+          {unit("fx_top", "architecture", call("fx_pkg", 0, "i(p,i,i)", self_and_int)), false}},
+         "fx_top", "i(p,i,i)", "fx_pkg registered no subprogram table"},
+        {"signature of another function",
+         {{unit("fx_top", "architecture",
+                "subprograms = 8\n" + call("own", 0, "a(p,o,a)", "{ image = \"self\" }, { vector = \"01\" }")),
+           true}},
+         "fx_top", "a(p,o,a)", "signature 'a(p,o,a)' (C p(p,o,p,o)) does not fit entry 0 of the subprogram table of fx_top, a C function i(p,i,i)"},
+        {"one argument too few for the function",
+         {{unit("fx_top", "architecture", "subprograms = 8\n" + call("own", 0, "i(p,i)", "{ image = \"self\" }, { int = 1 }")),
+           true}},
+         "fx_top", "i(p,i)", "(C i(p,i)) does not fit entry 0"},
+        {"a unit instantiating itself",
+         {{unit("fx_top", "architecture", instance("u1", "fx_self")), false},
+          {unit("fx_self", "architecture", instance("again", "fx_self")), false}},
+         "fx_top", "again", "instance :fx_top:u1:again: of unit fx_self would contain itself (fx_self -> fx_self)"},
+        {"a cycle through another unit",
+         {{unit("fx_a", "architecture", instance("b", "fx_b")), false},
+          {unit("fx_b", "architecture", instance("a", "fx_a")), false}},
+         "fx_a", "a", "instance :fx_a:b:a: of unit fx_a would contain itself (fx_a -> fx_b -> fx_a)"},
+        {"a wait on a signal of an unknown package",
+         {{unit("fx_top", "architecture", "[[processes]]\nname = \"p\"\nwaits = [[\"no_pkg.gsr\"]]\ndrivers = []\n"), false}},
+         "fx_top", "no_pkg.gsr", "unknown package 'no_pkg' (not registered)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBench local;
+        try {
+            for (const Unit& u : c.units) {
+                const bool has_process = u.text.find("[[processes]]") != std::string::npos;
+                local.add_unit(u.text, has_process ? process_table_of(1) : nullptr,
+                               u.subprograms ? kSubprograms.entries : nullptr);
+            }
+            local.elaborate(c.top);
+            ADD_FAILURE() << "no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.item) << e.what();
+            EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
+            if (std::string(c.item) != "fx_pkg") {
+                EXPECT_GT(e.line(), 0) << e.what();
+            }
+        }
+    }
+}
+
 // ---- generated layout headers ---------------------------------------------------------------
 
 TEST(Layout, GeneratedHeaderListsEveryItemAtTheEnginesOffset) {

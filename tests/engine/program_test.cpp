@@ -1,8 +1,14 @@
 // The fixture program from the command line: options, exit codes, reports and the waveform.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +21,12 @@ struct Result {
     std::string out;  // stdout and stderr together
 };
 
-Result run(const std::string& arguments, const std::string& top = "fx_top") {
-    std::string command = "cd " + std::string(NELTO_SOURCE_DIR) + " && NELTO_FIXTURE_TOP=" + top + " " +
-                          ENGINE_FIXTURE_PATH + " " + arguments + " 2>&1";
+// Runs the fixture program; `redirect` replaces "2>&1" (e.g. "2>&1 >/dev/full" to capture
+// only stderr while stdout goes elsewhere); `environment` is put before the command.
+Result run(const std::string& arguments, const std::string& top = "fx_top", const std::string& redirect = "2>&1",
+           const std::string& environment = "") {
+    std::string command = "cd " + std::string(NELTO_SOURCE_DIR) + " && " + environment + " NELTO_FIXTURE_TOP=" + top +
+                          " " + ENGINE_FIXTURE_PATH + " " + arguments + " " + redirect;
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -122,6 +131,111 @@ TEST(Program, WaveformMatchesTheGoldenFile) {
     std::string text = read_file(filtered);
     EXPECT_NE(text.find(" clk $end"), std::string::npos) << text;
     EXPECT_EQ(text.find(" count $end"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
+// An output that cannot be written is one error line and exit code 3, whatever the output.
+TEST(Program, FailedWritesEndWithOneLineAndExitCode3) {
+    struct Case {
+        const char* name;
+        const char* arguments;
+        const char* redirect;
+        const char* message;  // empty: stderr itself is the output that fails
+    };
+    const Case cases[] = {
+        {"waveform", "--stop-time=200ns --vcd=/dev/full", "2>&1",
+         "nelto_sim: error: cannot write waveform file '/dev/full': No space left on device; the run stopped at @0ps"},
+        {"help", "--help", "2>&1 >/dev/full", "nelto_sim: error: cannot write the help text: No space left on device"},
+        {"version", "--version", "2>&1 >/dev/full",
+         "nelto_sim: error: cannot write the version text: No space left on device"},
+        {"reports", "--stop-time=200ns", "2>&1 >/dev/full",
+         "nelto_sim: error: cannot write the reports to standard output: No space left on device"},
+        {"statistics", "--stop-time=200ns --stats", "2>/dev/full >/dev/null", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = run(c.arguments, "fx_top", c.redirect);
+        EXPECT_EQ(r.exit_code, 3) << r.out;
+        if (*c.message) {
+            EXPECT_EQ(r.out.rfind(c.message, 0), 0u) << r.out;
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        } else {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+// A signal during the run ends it after the current time step: the waveform holds every step up
+// to there and reads like a run that stopped there, the program says where, and exits 128 + signal.
+TEST(Program, SignalsEndTheRunWithAWholeWaveform) {
+    auto dir = std::filesystem::temp_directory_path() / ("nelto_signal_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Result reference = run("--stop-time=95ns --vcd=" + (dir / "reference.vcd").string(), "fx_top_raise", "2>&1",
+                           "NELTO_FIXTURE_SIGNAL=NONE");
+    ASSERT_EQ(reference.exit_code, 0) << reference.out;
+    struct Case {
+        const char* signal;
+        int exit_code;
+    };
+    for (const Case& c : {Case{"INT", 130}, Case{"TERM", 143}}) {
+        SCOPED_TRACE(c.signal);
+        auto vcd = dir / (std::string(c.signal) + ".vcd");
+        Result r = run("--stop-time=1us --vcd=" + vcd.string(), "fx_top_raise", "2>&1",
+                       std::string("NELTO_FIXTURE_SIGNAL=") + c.signal);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        EXPECT_NE(r.out.find(std::string("nelto_sim: run stopped at @95ns+1 by SIG") + c.signal + "\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(without_date(read_file(vcd)), without_date(read_file(dir / "reference.vcd")));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The same from outside, at whatever moment the signal comes: the file ends with a whole line.
+TEST(Program, SignalFromOutsideLeavesAWholeWaveform) {
+    auto dir = std::filesystem::temp_directory_path() / ("nelto_kill_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string vcd = (dir / "run.vcd").string(), log = (dir / "log.txt").string();
+    const std::string top = "NELTO_FIXTURE_TOP=fx_top";
+    const std::string vcd_option = "--vcd=" + vcd, root_option = std::string("--data-root=") + NELTO_SOURCE_DIR;
+    char* argv[] = {const_cast<char*>(ENGINE_FIXTURE_PATH), const_cast<char*>("--stop-time=1000sec"),
+                    const_cast<char*>(vcd_option.c_str()), const_cast<char*>(root_option.c_str()), nullptr};
+    char* envp[] = {const_cast<char*>(top.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, ENGINE_FIXTURE_PATH, &actions, nullptr, argv, envp), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Wait until the run is well under way (a bound, not a measurement).
+    for (int i = 0; i < 600; ++i) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(vcd, ec);
+        if (!ec && size > 200000) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself:\n" << read_file(log);
+    ::kill(pid, SIGINT);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    const std::string text = read_file(vcd), out = read_file(log);
+    EXPECT_NE(out.find("nelto_sim: run stopped at @"), std::string::npos) << out;
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    // Every line after the definitions is a time or a whole value change.
+    std::istringstream lines(text.substr(text.find("$enddefinitions $end\n")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const bool time = line.size() > 1 && line[0] == '#';
+        const bool scalar = line.size() == 2 && std::string("ux01zwlh-").find(line[0]) != std::string::npos;
+        const bool vector = line.size() > 3 && line[0] == 'b' && line.find(' ') != std::string::npos;
+        const bool dump = line == "$dumpvars" || line == "$end";
+        EXPECT_TRUE(time || scalar || vector || dump) << "'" << line << "'";
+    }
     std::filesystem::remove_all(dir);
 }
 

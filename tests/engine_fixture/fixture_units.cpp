@@ -1,12 +1,16 @@
-// Fixture units of the engine's test program: a clock, a counter, a zero-delay loop and the
-// structural tops that combine them.
+// Fixture units of the engine's test program: a clock, a counter, a zero-delay loop, a unit
+// that signals the program, and the structural tops that combine them.
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/qni.h"
 #include "engine/tables.h"
 #include "layout/fx_clockgen.h"
 #include "layout/fx_counter.h"
 #include "layout/fx_loop.h"
+#include "layout/fx_raise.h"
 
 namespace {
 
@@ -70,9 +74,25 @@ void loop_toggle(char* image) {
     at<wait_entry>(image, L::wait_toggle_0).armed = 1;
 }
 
+// wait for at; raise the signal; wait;
+void raise_signal(char* image) {
+    namespace L = layout::fx_raise;
+    auto& self = at<process_record>(image, L::proc_raiser);
+    if (self.resume_point == 0) {
+        self.resume_point = 1;
+        qni_process_wait(&self, at<int64_t>(image, L::param_at));
+        return;
+    }
+    if (self.resume_point != 1) return;
+    self.resume_point = 2;
+    const std::string which = std::getenv("NELTO_FIXTURE_SIGNAL") ? std::getenv("NELTO_FIXTURE_SIGNAL") : "INT";
+    if (which != "NONE") std::raise(which == "TERM" ? SIGTERM : SIGINT);
+}
+
 const auto clockgen_processes = qni::make_process_table(&clockgen_gen);
 const auto counter_processes = qni::make_process_table(&counter_count);
 const auto loop_processes = qni::make_process_table(&loop_toggle);
+const auto raise_processes = qni::make_process_table(&raise_signal);
 
 }  // namespace
 
@@ -83,7 +103,10 @@ void fixture_register_units() {
     qni_register_executes(counter_processes.entries);
     qni_register_didat("fx_loop", "tests/fixtures/engine/fx_loop.didat");
     qni_register_executes(loop_processes.entries);
+    qni_register_didat("fx_raise", "tests/fixtures/engine/fx_raise.didat");
+    qni_register_executes(raise_processes.entries);
     qni_register_didat("fx_top", "tests/fixtures/engine/fx_top.didat");
+    qni_register_didat("fx_top_raise", "tests/fixtures/engine/fx_top_raise.didat");
     qni_register_didat("fx_top_error", "tests/fixtures/engine/fx_top_error.didat");
     qni_register_didat("fx_top_check", "tests/fixtures/engine/fx_top_check.didat");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/data_files/data_file.h"
 #include "platform/engine/core/diagnostics.h"
+#include "platform/engine/core/interrupts.h"
 #include "platform/engine/elaboration/std_standard.h"
 
 namespace nelto::engine {
@@ -40,9 +41,12 @@ void Engine::reset() {
     current_source = nullptr;
     current_line = 0;
     report_sink = nullptr;
+    report_write_error = 0;
     worst_severity = -1;
     stop_requested = false;
     failed = false;
+    halt_requested = false;
+    clear_interrupt();
     release_held();
     subtypes_built = subtypes_deleted = 0;
     transient.release();

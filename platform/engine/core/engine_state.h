@@ -122,9 +122,11 @@ public:
 
     // Reports.
     std::function<void(const Report&)> report_sink;  // default: print to stdout
+    int report_write_error = 0;  // errno of the first report that stdout did not take
     int worst_severity = -1;
     bool stop_requested = false;
     bool failed = false;  // a failed check, the delta limit, an aborted run
+    bool halt_requested = false;  // end the run with the current time step (an output failed)
 
     // Memory.
     TransientArena transient;

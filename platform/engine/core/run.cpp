@@ -1,8 +1,10 @@
 // qni_run_simulation: elaborate, run to the stop time, record, report how it went.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/qni.h"
 #include "platform/engine/core/diagnostics.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/elaboration/elaboration_calls.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
+#include "platform/engine/core/interrupts.h"
 #include "platform/engine/kernel/kernel.h"
 #include "platform/engine/recording/recorder.h"
 #include "platform/engine/core/time_text.h"
@@ -23,8 +26,16 @@ bool progress_enabled = false;
 std::chrono::steady_clock::time_point run_start, last_progress;
 uint64_t steps_since_check = 0;
 
+// Exit code when an output could not be written: the waveform, the reports, or the text of
+// --help, --version or --stats.
+constexpr int32_t kExitOutputFailed = 3;
+
 void on_time_step() {
-    if (active_recorder) flush_recording(*active_recorder);
+    if (active_recorder) {
+        flush_recording(*active_recorder);
+        std::string unused;
+        if (!recording_ok(*active_recorder, unused)) engine().halt_requested = true;
+    }
     if (!progress_enabled || ++steps_since_check < 4096) return;
     steps_since_check = 0;
     auto now = std::chrono::steady_clock::now();
@@ -38,6 +49,16 @@ void on_time_step() {
 }
 
 void print_error(const std::string& message) { std::fprintf(stderr, "nelto_sim: error: %s\n", message.c_str()); }
+
+// Writes `text` (may be empty) and flushes; false with the reason when that or an earlier
+// write to the stream failed.
+bool write_out(std::FILE* stream, const std::string& text, std::string& why) {
+    errno = 0;
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    ok = std::fflush(stream) == 0 && ok && !std::ferror(stream);
+    if (!ok) why = errno ? std::strerror(errno) : "a write failed";
+    return ok;
+}
 
 }  // namespace
 
@@ -56,6 +77,28 @@ void run_package_calls() {
 
 }  // namespace nelto::engine
 
+namespace {
+
+// What stdout and stderr could not take at the end of a run: an error line and the exit code.
+int32_t check_streams(int32_t code) {
+    std::string why;
+    const int report_error = engine().report_write_error;
+    if (!write_out(stdout, {}, why) || report_error) {
+        if (report_error) why = std::strerror(report_error);
+        print_error("cannot write the reports to standard output: " + why);
+        return kExitOutputFailed;
+    }
+    if (!write_out(stderr, {}, why)) return kExitOutputFailed;
+    return code;
+}
+
+struct InterruptScope {
+    InterruptScope() { catch_interrupts(); }
+    ~InterruptScope() { restore_interrupts(); }
+};
+
+}  // namespace
+
 extern "C" int32_t qni_run_simulation(int, char**) {
     Engine& e = engine();
     if (!e.usage_error.empty()) {
@@ -63,14 +106,17 @@ extern "C" int32_t qni_run_simulation(int, char**) {
         return 2;
     }
     if (e.options.help || e.options.version) {
-        std::fputs(e.options.message.c_str(), stdout);
-        return 0;
+        std::string why;
+        if (write_out(stdout, e.options.message, why)) return 0;
+        print_error(std::string("cannot write the ") + (e.options.help ? "help" : "version") + " text: " + why);
+        return kExitOutputFailed;
     }
     if (!e.pending_error.empty()) {
         print_error(e.pending_error);
         return 2;
     }
     run_start = std::chrono::steady_clock::now();
+    InterruptScope interrupts;
     try {
         run_package_calls();
         elaborate_design();
@@ -78,9 +124,13 @@ extern "C" int32_t qni_run_simulation(int, char**) {
         print_error(error.what());
         return 2;
     } catch (const RunAborted&) {
-        return 1;
+        return check_streams(1);
     }
-    if (e.stop_requested) return 1;  // an elaboration call's report reached the assertion level
+    if (e.stop_requested) return check_streams(1);  // an elaboration call's report reached the assertion level
+    if (int signal = interrupt_signal()) {
+        std::fprintf(stderr, "nelto_sim: %s during elaboration; nothing ran\n", signal_name(signal));
+        return 128 + signal;
+    }
 
     RecorderPtr recorder;
     if (!e.options.vcd_path.empty()) {
@@ -99,20 +149,32 @@ extern "C" int32_t qni_run_simulation(int, char**) {
     RunEnd end = kernel_run(e.options.stop_time);
 
     set_time_step_observer(nullptr);
-    if (recorder) finish_recording(*recorder);
+    std::string waveform_error;
+    if (recorder) {
+        finish_recording(*recorder);
+        recording_ok(*recorder, waveform_error);
+    }
     active_recorder = nullptr;
     if (progress_enabled) std::fputs("\r\033[K", stderr);
 
+    const std::string where = "@" + format_time(e.kernel.now) + "+" + std::to_string(e.kernel.delta);
+    int32_t code = e.failed || e.worst_severity >= severity_error || end == RunEnd::stopped ? 1 : 0;
     if (end == RunEnd::stopped && !e.failed)
-        std::fprintf(stderr, "nelto_sim: run stopped at @%s+%llu by a report of severity %s\n",
-                     format_time(e.kernel.now).c_str(), static_cast<unsigned long long>(e.kernel.delta),
+        std::fprintf(stderr, "nelto_sim: run stopped at %s by a report of severity %s\n", where.c_str(),
                      severity_name(e.worst_severity));
+    if (!waveform_error.empty()) {
+        print_error(waveform_error + (end == RunEnd::halted ? "; the run stopped at " + where : std::string()));
+        code = kExitOutputFailed;
+    } else if (end == RunEnd::halted && interrupt_signal()) {
+        std::fprintf(stderr, "nelto_sim: run stopped at %s by %s\n", where.c_str(), signal_name(interrupt_signal()));
+        code = 128 + interrupt_signal();
+    }
     if (e.options.stats) {
         RunStats stats = e.kernel.stats;
         stats.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - run_start).count();
         stats.end_time_ps = e.kernel.now;
-        std::fputs(format_stats(stats).c_str(), stderr);
+        std::string why;
+        if (!write_out(stderr, format_stats(stats), why)) code = kExitOutputFailed;
     }
-    bool bad = e.failed || e.worst_severity >= severity_error || end == RunEnd::stopped;
-    return bad ? 1 : 0;
+    return check_streams(code);
 }

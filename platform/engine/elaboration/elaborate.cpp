@@ -2,6 +2,7 @@
 // entries, elaboration calls and the nets' initial values.
 #include "platform/engine/elaboration/elaborate.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/tables.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/nets.h"
+#include "platform/engine/elaboration/registered_tables.h"
 
 namespace nelto::engine {
 
@@ -30,38 +32,6 @@ std::string describe(const Type& t) {
     std::string s = t.name.empty() ? std::string("anonymous type") : t.name;
     if (t.is_array()) s += " (" + std::to_string(t.scalar_count()) + " elements)";
     return s;
-}
-
-// The registered tables must agree with the data file.
-void check_tables(const UnitRegistration& reg, const UnitData& unit) {
-    size_t processes = unit.processes.size();
-    if (processes > 0 && !reg.processes)
-        throw DataFileError(unit.path, 0, unit.name,
-                            "the data file lists " + std::to_string(processes) + " processes but no process table was registered");
-    if (processes == 0 && reg.processes)
-        throw DataFileError(unit.path, 0, unit.name, "a process table was registered but the data file lists no process");
-    if (reg.processes) {
-        const qni_table_header* h = qni::table_header_of(reg.processes);
-        if (h && h->length != processes)
-            throw DataFileError(unit.path, 0, unit.name,
-                                "the registered process table has " + std::to_string(h->length) +
-                                    " entries, the data file lists " + std::to_string(processes) + " processes");
-    }
-    size_t subprograms = size_t(unit.subprogram_count);
-    if (subprograms > 0 && !reg.subprograms)
-        throw DataFileError(unit.path, 0, unit.name,
-                            "the data file declares " + std::to_string(subprograms) +
-                                " subprograms but no subprogram table was registered");
-    if (subprograms == 0 && reg.subprograms)
-        throw DataFileError(unit.path, 0, unit.name,
-                            "a subprogram table was registered but the data file declares no subprogram");
-    if (reg.subprograms) {
-        const qni_table_header* h = qni::table_header_of(reg.subprograms);
-        if (h && h->length != subprograms)
-            throw DataFileError(unit.path, 0, unit.name,
-                                "the registered subprogram table has " + std::to_string(h->length) +
-                                    " entries, the data file declares " + std::to_string(subprograms));
-    }
 }
 
 std::string strip_literal_quotes(const std::string& text) {
@@ -109,7 +79,7 @@ public:
         if (unit.kind != UnitKind::architecture)
             throw DataFileError(parent_unit ? parent_unit->path : unit.path, decl ? decl->line : 0, unit_name,
                                 "a package cannot be instantiated");
-        check_tables(reg_it->second, unit);
+        check_registered_tables(reg_it->second, unit);
         const Layout& layout = e.layout_of(unit_name);
 
         std::string label = decl ? decl->name : unit.entity;
@@ -126,9 +96,11 @@ public:
         std::map<std::string, std::map<std::string, Value>> child_parameters;
         run_elaboration_calls(*inst, child_parameters);
 
+        units_above_.push_back(unit_name);
         for (const auto& child_decl : unit.instances) {
             std::map<std::string, Value> values = child_parameters[child_decl.name];
             const UnitData& child_unit = child_data(unit, child_decl);
+            refuse_cycle(*inst, child_decl);
             for (const auto& assoc : child_decl.parameters) {
                 if (values.count(assoc.name)) continue;  // an elaboration call gave it
                 const ObjectDecl* formal = nullptr;
@@ -141,10 +113,25 @@ public:
             }
             inst->children.push_back(instance(inst.get(), &child_decl, child_decl.unit, std::move(values)));
         }
+        units_above_.pop_back();
         return inst;
     }
 
 private:
+    // The units of the instances from the top down to the one being elaborated.
+    std::vector<std::string> units_above_;
+
+    // A unit that contains an instance of itself, directly or through others, would never end.
+    void refuse_cycle(const qni_instance& parent, const InstanceDecl& decl) {
+        auto it = std::find(units_above_.begin(), units_above_.end(), decl.unit);
+        if (it == units_above_.end()) return;
+        std::string cycle;
+        for (; it != units_above_.end(); ++it) cycle += *it + " -> ";
+        throw DataFileError(parent.unit->path, decl.line, decl.name,
+                            "instance " + parent.path + decl.name + ": of unit " + decl.unit +
+                                " would contain itself (" + cycle + decl.unit + ")");
+    }
+
     const UnitData& child_data(const UnitData& unit, const InstanceDecl& decl) {
         if (!e.units.count(decl.unit))
             throw DataFileError(unit.path, decl.line, decl.name, "unknown unit '" + decl.unit + "' (not registered)");

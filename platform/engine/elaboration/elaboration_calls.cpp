@@ -9,6 +9,7 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/elaboration/images.h"
+#include "platform/engine/elaboration/registered_tables.h"
 
 namespace nelto::engine {
 
@@ -232,13 +233,11 @@ private:
         const std::string& unit_name = call.package.empty() ? unit_.name : call.package;
         auto reg = e.units.find(unit_name);
         if (reg == e.units.end())
-            throw DataFileError(unit_.path, call.line, call.name, "unknown package '" + unit_name + "'");
-        const UnitData& owner = e.unit(unit_name);
-        if (call.position < 0 || call.position >= owner.subprogram_count || !reg->second.subprograms)
-            throw DataFileError(unit_.path, call.line, call.name,
-                                "subprogram position " + std::to_string(call.position) + " is not in the table of " +
-                                    unit_name);
-        return reg->second.subprograms[call.position];
+            throw DataFileError(unit_.path, call.line, call.name.empty() ? call.signature : call.name,
+                                "unknown package '" + unit_name + "' (not registered)");
+        // A package's image (and so its data file and tables) is checked when it is built.
+        if (!call.package.empty()) package_instance(unit_name);
+        return registered_subprogram(unit_, call, reg->second);
     }
 
     [[noreturn]] void mismatch(const ElabCall& call, char letter, const std::string& what) {

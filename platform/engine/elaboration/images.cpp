@@ -8,6 +8,7 @@
 #include "platform/engine/elaboration/elaboration_calls.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/nets.h"
+#include "platform/engine/elaboration/registered_tables.h"
 
 namespace nelto::engine {
 
@@ -158,6 +159,7 @@ qni_instance* package_instance(const std::string& name) {
     const UnitData& unit = e.unit(name);
     if (unit.kind != UnitKind::package)
         throw DataFileError(unit.path, 0, unit.name, "is an architecture, not a package");
+    if (auto reg = e.units.find(name); reg != e.units.end()) check_registered_tables(reg->second, unit);
     const Layout& layout = e.layout_of(name);
     auto inst = create_image(unit, layout, unit.entity, ":" + unit.entity + ":", {});
     qni_instance* raw = inst.get();

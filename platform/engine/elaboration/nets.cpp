@@ -5,6 +5,7 @@
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/images.h"
+#include "platform/engine/elaboration/std_standard.h"
 
 namespace nelto::engine {
 
@@ -53,7 +54,15 @@ qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl
 ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {
     const UnitData& unit = *inst.unit;
     qni_instance* owner = &inst;
-    if (!ref.package.empty()) owner = package_instance(ref.package);
+    if (!ref.package.empty()) {
+        Engine& e = engine();
+        const std::string item = ref.package + "." + ref.name;
+        if (!e.units.count(ref.package) && ref.package != kStdStandardName)
+            throw DataFileError(unit.path, ref.line, item, "unknown package '" + ref.package + "' (not registered)");
+        if (e.unit(ref.package).kind != UnitKind::package)
+            throw DataFileError(unit.path, ref.line, item, "'" + ref.package + "' is an architecture, not a package");
+        owner = package_instance(ref.package);
+    }
     const UnitData& owner_unit = *owner->unit;
     auto found = owner->layout->signal_index.find(ref.name);
     if (found != owner->layout->signal_index.end()) {

@@ -6,6 +6,7 @@
 #include "platform/engine/elaboration/elaborate.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
+#include "platform/engine/core/interrupts.h"
 #include "platform/engine/core/time_text.h"
 
 namespace nelto::engine {
@@ -199,6 +200,7 @@ RunEnd kernel_run(int64_t until) {
                 return RunEnd::quiet;
             }
             if (time_step_observer) time_step_observer();
+            if (interrupt_signal() || e.halt_requested) return RunEnd::halted;
             if (next > until) {
                 if (until > k.now) {
                     k.now = until;

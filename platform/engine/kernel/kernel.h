@@ -11,6 +11,7 @@ enum class RunEnd {
     reached_time,  // the next activity lies after the limit (time now equals the limit)
     quiet,         // nothing is scheduled any more
     stopped,       // a report at the assertion level, a failed check or the delta limit
+    halted,        // SIGINT, SIGTERM or a failed output: the run ended with the time step at `now`
 };
 
 // Calls every process once, in elaboration order, with no event.

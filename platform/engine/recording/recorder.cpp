@@ -1,11 +1,12 @@
 #include "platform/engine/recording/recorder.h"
 
-#include <fstream>
 #include <map>
+#include <ostream>
 #include <tuple>
 
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/recording/glob.h"
+#include "platform/engine/recording/output_file.h"
 #include "platform/engine/recording/vcd_writer.h"
 
 namespace nelto::engine {
@@ -42,7 +43,9 @@ bool vcd_kind(const Type& t, VcdKind& kind) {
 
 class Recorder {
 public:
-    std::ofstream file;
+    std::string path;
+    OutputFile file;
+    std::ostream stream{&file};
     std::unique_ptr<VcdWriter> writer;
     std::vector<std::string> include;
     std::vector<std::vector<Variable>> variables;  // by Net::record_slot
@@ -92,13 +95,13 @@ void RecorderDeleter::operator()(Recorder* r) const { delete r; }
 RecorderPtr start_recording(const std::string& path, const std::vector<std::string>& include, std::string& error) {
     Engine& e = engine();
     RecorderPtr r(new Recorder);
-    r->file.open(path, std::ios::out | std::ios::trunc);
-    if (!r->file) {
-        error = "cannot write waveform file '" + path + "'";
+    r->path = path;
+    if (!r->file.open(path)) {
+        error = "cannot write waveform file '" + path + "': " + r->file.error();
         return nullptr;
     }
     r->include = include;
-    r->writer = std::make_unique<VcdWriter>(r->file);
+    r->writer = std::make_unique<VcdWriter>(r->stream);
     r->writer->header("nelto_sim");
     for (const qni_instance* pkg : e.package_order)
         if (!pkg->signals.empty()) r->declare(*pkg);
@@ -107,6 +110,7 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
     r->writer->begin_initial_dump();
     for (const Net* net : r->nets) r->dump(net);
     r->writer->end_initial_dump();
+    r->stream.flush();
     return r;
 }
 
@@ -123,7 +127,14 @@ void flush_recording(Recorder& r) {
 
 void finish_recording(Recorder& r) {
     flush_recording(r);
-    r.file.flush();
+    r.stream.flush();
+    r.file.close();
+}
+
+bool recording_ok(const Recorder& r, std::string& error) {
+    if (!r.file.failed()) return true;
+    error = "cannot write waveform file '" + r.path + "': " + r.file.error();
+    return false;
 }
 
 }  // namespace nelto::engine

@@ -17,11 +17,15 @@ struct RecorderDeleter {
 using RecorderPtr = std::unique_ptr<Recorder, RecorderDeleter>;
 
 // Opens `path` and declares the design's signals (those matching `include`, all when empty).
-// Returns null and sets `error` when the file cannot be written.
+// Returns null and sets `error` when the file cannot be opened for writing.
 RecorderPtr start_recording(const std::string& path, const std::vector<std::string>& include, std::string& error);
 
 // Writes the changes of the time step that just ended.
 void flush_recording(Recorder& recorder);
+// Writes the rest and closes the file.
 void finish_recording(Recorder& recorder);
+
+// False once a write (or the close) failed; `error` then says which file and why, in one line.
+bool recording_ok(const Recorder& recorder, std::string& error);
 
 }  // namespace nelto::engine

@@ -1,4 +1,5 @@
 // Reports from the models and from the engine itself.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -44,9 +45,11 @@ void Engine::emit(Report report) {
     }
     std::string line =
         format_report(report.time, report.delta, report.kind, report.path, report.source, report.line, report.message);
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    line += '\n';
+    errno = 0;
+    if ((std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) &&
+        !report_write_error)
+        report_write_error = errno ? errno : EIO;
 }
 
 void fail_run(const std::string& message) {

@@ -1,0 +1,40 @@
+// A file written through a buffer that keeps the first failure of any write or of the close,
+// so that a full disk or an I/O error reaches the user instead of leaving a cut file behind.
+#pragma once
+
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace nelto::engine {
+
+class OutputFile : public std::streambuf {
+public:
+    OutputFile();
+    ~OutputFile() override;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Creates or truncates `path`; false (and error()) when it cannot be opened for writing.
+    bool open(const std::string& path);
+    // Writes what is buffered and closes; false when that or any earlier write failed.
+    bool close();
+    bool failed() const { return error_ != 0; }
+    // Why the first write failed, e.g. "No space left on device".
+    std::string error() const;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* data, std::streamsize count) override;
+    int sync() override;
+
+private:
+    bool write_out(const char* data, size_t size);
+    bool drain();
+
+    int fd_ = -1;
+    int error_ = 0;  // errno of the first failure
+    std::vector<char> buffer_;
+};
+
+}  // namespace nelto::engine
