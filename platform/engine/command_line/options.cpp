@@ -33,7 +33,9 @@ constexpr const char* kHelpText =
     "Exit codes:\n"
     "  0  the stop time was reached with no report of error or failure\n"
     "  1  a report of error or failure, a failed check, or the delta-cycle limit\n"
-    "  2  a bad command line or bad data files\n";
+    "  2  a bad command line or bad data files\n"
+    "  3  an output (the waveform, the reports, this text) could not be written\n"
+    "  130, 143  SIGINT or SIGTERM ended the run after the current time step\n";
 
 [[noreturn]] void usage_error(const std::string& text) { throw UsageError(text); }
 
