@@ -59,6 +59,10 @@ inline vector_bounds descending(int32_t left, int32_t right) {
     return {left, right, -1, left >= right ? int32_t(int64_t(left) - right + 1) : 0};
 }
 
+// (n - 1 downto 0): n elements, null for n <= 0 (INTEGER'LOW downto 0 for n = INTEGER'LOW,
+// whose n - 1 is no INTEGER).
+inline vector_bounds downto_zero(int32_t n) { return descending(n == INT32_MIN ? n : n - 1, 0); }
+
 // An array result: `n` bytes of transient memory, the bounds written to the caller's record.
 inline uint8_t* new_result(vector_bounds* result, const vector_bounds& bounds) {
     *result = bounds;

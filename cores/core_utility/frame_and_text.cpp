@@ -139,7 +139,7 @@ int32_t tamrelcorelib_p_1837083571_sub_2104749380_2256494746(char*, const uint8_
 
 uint8_t* tamrelcorelib_p_1837083571_sub_4196267580_2256494746(char*, vector_bounds* result, const uint8_t* s, const vector_bounds* s_bounds,
                                   int32_t width) {
-    const vector_bounds out_bounds = descending(width - 1, 0);
+    const vector_bounds out_bounds = downto_zero(width);
     uint8_t* out = new_result(result, out_bounds);
     if (out_bounds.length > 0) std::memset(out, QNI_0, std::size_t(out_bounds.length));
     const int32_t n = length_of(s_bounds);

@@ -65,7 +65,7 @@ int32_t tamrelcorelib_p_1837083571_sub_3017657431_2256494746(char*, int32_t n) {
 int32_t tamrelcorelib_p_1837083571_sub_1407021940_2256494746(char*, int32_t n) { return quarter_rounded_up(n); }
 
 uint8_t* tamrelcorelib_p_1837083571_sub_1345013719_2256494746(char* image, vector_bounds* result, int32_t value, int32_t n) {
-    const vector_bounds out_bounds = descending(n - 1, 0);
+    const vector_bounds out_bounds = downto_zero(n);
     auto* v = static_cast<uint8_t*>(qni_get_transient_memory(out_bounds.length));
     if (out_bounds.length > 0) std::memset(v, QNI_U, std::size_t(out_bounds.length));
     // 32-bit negation: -2147483648 stays -2147483648, as the bits of the sign extension need.
@@ -80,7 +80,7 @@ uint8_t* tamrelcorelib_p_1837083571_sub_1345013719_2256494746(char* image, vecto
 }
 
 uint8_t* tamrelcorelib_p_1837083571_sub_428227011_2256494746(char* image, vector_bounds* result, int32_t seed, int32_t n, int32_t modulus) {
-    const vector_bounds out_bounds = descending(n - 1, 0);
+    const vector_bounds out_bounds = downto_zero(n);
     uint8_t* out = new_result(result, out_bounds);
     const int32_t s = tamrelcorelib_p_1837083571_sub_3667058897_2256494746(image, seed, modulus);
     vector_bounds bits_bounds;
@@ -122,7 +122,7 @@ uint8_t* tamrelcorelib_p_1837083571_sub_3034950036_2256494746(char* image, vecto
     int64_t v = value;
     int32_t acc = 0;
     int32_t pos = 1;
-    for (int32_t i = n - 1; i >= 0; --i) {
+    for (int64_t i = int64_t(n) - 1; i >= 0; --i) {
         const int64_t power = i < 63 ? int64_t(1) << i : INT64_MAX;
         if (v >= power) {
             v -= power;
@@ -144,6 +144,7 @@ uint8_t* tamrelcorelib_p_1837083571_sub_2909099924_2256494746(char* image, vecto
     int32_t digits = tamrelcorelib_p_1837083571_sub_2921368353_2256494746(image, value, base);
     if (value <= 0 || base < 2) return out;
     if (len < digits) digits = len;
+    if (digits <= 0) return out;  // no digit to write (a negative len)
     const text_value digit_text = text_constant(image, L::const_base_digits, 16);
     int64_t v = value;
     int32_t pos = len - digits + 1;
@@ -164,6 +165,10 @@ uint8_t* tamrelcorelib_p_1837083571_sub_2957687103_2256494746(char* image, vecto
                                 const vector_bounds* bits_bounds) {
     if (length_of(bits_bounds) == 0) return new_result(result, ascending(1, 0));
     const int32_t h = high_of(bits_bounds);
+    // The text takes the argument's first h characters: a high bound beyond its length fails the
+    // index check of its first missing character (before a text of h characters is made).
+    if (h > length_of(bits_bounds))
+        check_index(bits_bounds, int32_t(int64_t(bits_bounds->left) + int64_t(bits_bounds->direction) * length_of(bits_bounds)));
     const int32_t digits = tamrelcorelib_p_1837083571_sub_1407021940_2256494746(image, h);
     const int32_t width = 4 * digits;
     const vector_bounds p_bounds = ascending(1, width);

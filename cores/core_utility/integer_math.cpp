@@ -14,6 +14,51 @@ namespace {
 // while x > m: x := x - m, for m >= 1, without looping.
 int64_t reduce_below(int64_t x, int64_t m) { return x > m ? x - ((x - 1) / m) * m : x; }
 
+// One pass of pseudo_random_step; false when the value falls below INTEGER (only a negative
+// value can, and it then keeps falling).
+struct random_pass {
+    int64_t half, m, addend;
+    bool operator()(int64_t& value) const {
+        value = reduce_below(value >= half ? 2 * value + addend : 2 * value, m);
+        return value >= INT32_MIN;
+    }
+};
+
+// The value after `passes` passes, or false. The values repeat after a while (they stay in
+// INTEGER'LOW .. m); for a large count the repetition is found with Brent's cycle search, so
+// the work is bounded by twice the passes before the values repeat, whatever the count.
+bool after_passes(const random_pass& pass, int64_t x, int64_t passes, int64_t& result) {
+    // Find the period: the hare runs ahead, the tortoise waits at powers of two.
+    int64_t tortoise = x, hare = x, hare_index = 0, power = 1, period = 0;
+    do {
+        if (hare_index == passes) {
+            result = hare;
+            return true;
+        }
+        if (!pass(hare)) return false;
+        ++hare_index;
+        ++period;
+        if (hare == tortoise) break;
+        if (period == power) {
+            tortoise = hare;
+            power *= 2;
+            period = 0;
+        }
+    } while (true);
+    // The first repeating pass: two walkers `period` passes apart meet there.
+    int64_t first = 0;
+    tortoise = hare = x;
+    for (int64_t i = 0; i < period; ++i) pass(hare);
+    while (tortoise != hare) {
+        pass(tortoise);
+        pass(hare);
+        ++first;
+    }
+    for (int64_t i = 0; i < (passes - first) % period; ++i) pass(tortoise);
+    result = tortoise;
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -51,15 +96,10 @@ int32_t tamrelcorelib_p_1837083571_sub_181478274_2256494746(char* image, int32_t
         fail(image, L::const_invalid_modulus, text_length::invalid_modulus);
         return 0;
     }
-    const int64_t half = m / 2;
-    int64_t value = x;
-    for (int64_t pass = 0; pass <= count; ++pass) {
-        value = value >= half ? 2 * value + addend : 2 * value;
-        value = reduce_below(value, m);
-        if (value < INT32_MIN) {  // only a negative seed can fall out of range
-            fail(image, L::const_random_range, text_length::random_range);
-            return 0;
-        }
+    int64_t value = 0;
+    if (!after_passes({m / 2, m, addend}, x, int64_t(count) + 1, value)) {
+        fail(image, L::const_random_range, text_length::random_range);
+        return 0;
     }
     return int32_t(value);
 }
@@ -85,7 +125,7 @@ int32_t tamrelcorelib_p_1837083571_sub_3667058897_2256494746(char* image, int32_
 }
 
 uint8_t* tamrelcorelib_p_1837083571_sub_1609471412_2256494746(char* image, vector_bounds* result, int32_t seed, int32_t n) {
-    const vector_bounds out_bounds = descending(n - 1, 0);
+    const vector_bounds out_bounds = downto_zero(n);
     uint8_t* out = new_result(result, out_bounds);
     if (out_bounds.length > 0) std::memset(out, QNI_0, std::size_t(out_bounds.length));
     int32_t s = seed;

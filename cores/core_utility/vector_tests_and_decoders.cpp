@@ -10,7 +10,7 @@ using namespace nelto::cores::core_utility_detail;
 namespace {
 
 uint8_t* filled_vector(vector_bounds* result, int32_t n, uint8_t value) {
-    const vector_bounds out_bounds = descending(n - 1, 0);
+    const vector_bounds out_bounds = downto_zero(n);
     uint8_t* out = new_result(result, out_bounds);
     if (out_bounds.length > 0) std::memset(out, value, std::size_t(out_bounds.length));
     return out;

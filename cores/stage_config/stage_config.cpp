@@ -169,7 +169,7 @@ stage_pair* tamrelcorelib_p_2147798235_sub_4077906343_1490087393(char* image, NE
     if (n > 0 && length_of(&d_bounds) > 0 && a[0] != d[0]) {
         auto* zeros = static_cast<uint8_t*>(qni_get_transient_memory(n));
         std::memset(zeros, QNI_0, std::size_t(n));
-        const vector_bounds zero_bounds = descending(n - 1, 0);
+        const vector_bounds zero_bounds = downto_zero(n);
         if (!ieee_std_logic_unsigned_not_equal_stdv_stdv(unsigned_image, a, &a_bounds, zeros, &zero_bounds) && p2 > 0)
             report_text(image, T::pair_warning, severity_warning);
     }

@@ -122,6 +122,35 @@ TEST_F(IntegerMath, PseudoRandomGenerator) {
     EXPECT_EQ(c.take_reports(), failure(L::const_random_range, T::random_range));
 }
 
+// pseudo_random_step as it is defined, pass by pass; false when the value leaves INTEGER.
+bool step_by_definition(int64_t x, int64_t m, int64_t count, int64_t addend, int64_t& result) {
+    for (int64_t pass = 0; pass <= count; ++pass) {
+        x = x >= m / 2 ? 2 * x + addend : 2 * x;
+        while (x > m) x -= m;
+        if (x < INT32_MIN) return false;
+    }
+    result = x;
+    return true;
+}
+
+TEST_F(IntegerMath, PseudoRandomStepFollowsItsDefinitionForAnyCount) {
+    const std::tuple<int32_t, int32_t, int32_t, int32_t> cases[] = {
+        {1, 15019, 0, 19},   {1, 15019, 1, 19},     {1, 15019, 2, 19},     {7509, 15019, 100000, 19},
+        {3, 7, 1000, 1},     {0, 7, 1000, 3},       {5, 1, 10, 0},         {12345, 99991, 70000, 77},
+        {-3, 100, 20, 5},    {-3, 100, 40, 5},      {1000, 1001, 50, -3000},  // the last two fall below INTEGER
+    };
+    for (const auto& [x, m, count, addend] : cases) {
+        SCOPED_TRACE(std::to_string(x) + " " + std::to_string(m) + " " + std::to_string(count) + " " +
+                     std::to_string(addend));
+        int64_t expected = 0;
+        const bool defined = step_by_definition(x, m, count, addend, expected);
+        EXPECT_EQ(cu::pseudo_random_step(image(), x, m, count, addend), defined ? expected : 0);
+        EXPECT_EQ(c.take_reports(), defined ? Reports{} : failure(L::const_random_range, T::random_range));
+    }
+    // 2**31 passes by the definition (worked out once): the repetition of the values ends it early.
+    EXPECT_EQ(cu::pseudo_random_step(image(), 1, 1001, kMax, 7), 760);
+}
+
 TEST_F(IntegerMath, RandomVectors) {
     struct Case {
         int32_t seed, n;
@@ -214,6 +243,7 @@ TEST_F(IntegerMath, BinaryTextAsHexadecimal) {
         {Str("101011001"), "159"},
         {Str(""), ""},
         {Str("10101010", {0, 7, 1, 8}), "55"},  // 'high is 7: seven characters are taken
+        {Str("0111", {-2, 1, 1, 4}), "0"},      // 'high 1: one character, and it is '0'
     };
     for (const auto& k : cases) {
         vector_bounds b{};
@@ -222,6 +252,43 @@ TEST_F(IntegerMath, BinaryTextAsHexadecimal) {
         const int32_t n = int32_t(std::string(k.expected).size());
         EXPECT_TRUE(same_bounds(b, {1, n, 1, n})) << k.bits.text;
     }
+}
+
+// Lengths of INTEGER'LOW (whose n - 1 is no INTEGER) and other negative lengths give null results.
+TEST_F(IntegerMath, NegativeLengthsGiveNullResults) {
+    const Str s("1F");
+    for (int32_t n : {kMin, -5}) {
+        SCOPED_TRACE(n);
+        vector_bounds b{1, 1, 1, 1};
+        cu::x_vector(image(), &b, n);
+        EXPECT_EQ(b.length, 0);
+        cu::x_vector_aggregate(image(), &b, n);
+        EXPECT_EQ(b.length, 0);
+        cu::zero_vector(image(), &b, n);
+        EXPECT_EQ(b.length, 0);
+        cu::int_to_bits(image(), &b, -7, n);
+        EXPECT_EQ(b.length, 0);
+        cu::random_bit_vector(image(), &b, 1, n);
+        EXPECT_EQ(b.length, 0);
+        cu::random_bits(image(), &b, 1, n, 19);
+        EXPECT_EQ(b.length, 0);
+        cu::hex_string_to_vector(image(), &b, s.p(), s.b(), n);
+        EXPECT_EQ(b.length, 0);
+        cu::int_to_hex_string(image(), &b, 255, n);
+        EXPECT_EQ(b.length, 0);
+        cu::int_to_digit_string(image(), &b, 255, n, 10);
+        EXPECT_EQ(b.length, 0);
+        EXPECT_EQ(b.left, 1);
+    }
+    EXPECT_TRUE(c.take_reports().empty());
+}
+
+TEST_F(IntegerMath, BinaryTextWithAHighBoundBeyondItsLength) {
+    const Str short_bits("101", {5, 7, 1, 3});  // 'high 7: seven characters, three given
+    vector_bounds b{};
+    EXPECT_THROW(cu::bits_to_hex_string(image(), &b, short_bits.p(), short_bits.b()), RunAborted);
+    const Str top("1", {kMax, kMax, 1, 1});
+    EXPECT_THROW(cu::bits_to_hex_string(image(), &b, top.p(), top.b()), RunAborted);
 }
 
 TEST_F(IntegerMath, DecimalImages) {

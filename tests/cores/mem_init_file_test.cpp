@@ -152,6 +152,10 @@ TEST_F(MemInitFile, WriterLayout) {
     EXPECT_EQ(write(path, 2, 3, Slv("110001")), 1);
     EXPECT_EQ(contents(path), "001\n110\n");
     c.take_reports();
+    // No data at all: every word '0'.
+    EXPECT_EQ(write(path, 1, 4, Slv("")), 1);
+    EXPECT_EQ(contents(path), "0000\n");
+    c.take_reports();
     // Metavalues are written as '0', each with an error report.
     EXPECT_EQ(write(path, 1, 4, Slv("1XH0")), 1);
     EXPECT_EQ(contents(path), "1000\n");
