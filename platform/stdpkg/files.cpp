@@ -1,9 +1,13 @@
 // File variables: creation, FILE_OPEN, FILE_CLOSE, ENDFILE and deletion.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "platform/engine/core/data_root.h"
 #include "platform/stdpkg/file_object.h"
 #include "platform/stdpkg/vectors.h"
 
@@ -20,6 +24,30 @@ namespace {
 bool is_directory(std::FILE* stream) {
     struct stat info {};
     return fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A file read by the design is part of its data: its name is taken below the data root, and it
+// must be a regular file (a FIFO would wait for ever, a device never end). A refused name is
+// reported as a warning; a missing file is only the caller's name error.
+std::FILE* open_data_file(const std::string& name) {
+    std::string why;
+    const std::optional<std::string> path = nelto::engine::data_name_path(name, why);
+    const auto refuse = [&](const std::string& reason) -> std::FILE* {
+        report("STD.TEXTIO.FILE_OPEN: \"" + name + "\" not opened: " + reason, severity_warning);
+        return nullptr;
+    };
+    if (!path) return refuse(why);
+    const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) {
+        ::close(fd);
+        return refuse("it is not a regular file");
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = fdopen(fd, "rb");
+    if (!stream) ::close(fd);
+    return stream;
 }
 
 }  // namespace
@@ -49,7 +77,7 @@ extern "C" uint8_t std_textio_file_open2(file_object* file, const uint8_t* name,
     if (v.length > 0) path.assign(reinterpret_cast<const char*>(v.data), size_t(v.length));
     if (path.empty() || path.find('\0') != std::string::npos) return QNI_NAME_ERROR;
 
-    std::FILE* stream = std::fopen(path.c_str(), modes[open_kind]);
+    std::FILE* stream = open_kind == QNI_READ_MODE ? open_data_file(path) : std::fopen(path.c_str(), modes[open_kind]);
     if (!stream) return QNI_NAME_ERROR;
     if (is_directory(stream)) {
         std::fclose(stream);

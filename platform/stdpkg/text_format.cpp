@@ -49,9 +49,12 @@ std::string real_image(double value) {
 std::string real_text(double value, int32_t digits) {
     if (digits <= 0) return real_image(value);
     if (digits > 300) digits = 300;  // more decimals than a double carries
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", int(digits), value);
-    return buffer;
+    // The largest double has 309 digits before the point: size the text by what it needs.
+    const int length = std::snprintf(nullptr, 0, "%.*f", int(digits), value);
+    std::string text(size_t(length > 0 ? length : 0) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*f", int(digits), value);
+    text.pop_back();
+    return text;
 }
 
 std::optional<std::string> time_text(int64_t value, int64_t unit) {

@@ -1,6 +1,7 @@
 // READLINE and WRITELINE.
 #include <string>
 
+#include "platform/engine/core/failure.h"
 #include "platform/stdpkg/file_object.h"
 #include "platform/stdpkg/line.h"
 #include "platform/stdpkg/vectors.h"
@@ -8,6 +9,9 @@
 using namespace nelto::stdpkg;
 
 namespace {
+
+// The longest line READLINE reads; a longer one (a file without line ends) ends the run.
+constexpr size_t kLongestReadLine = size_t{16} << 20;
 
 std::string describe(const file_object* file) { return file ? file->describe() : std::string("(no file variable)"); }
 
@@ -25,7 +29,15 @@ extern "C" void std_textio_readline(char*, void*, file_object* file, access_obje
         report("STD.TEXTIO.READLINE: read past the end of " + describe(file), severity_error);
         return;
     }
-    for (; c != EOF && c != '\n'; c = std::getc(file->stream)) text += char(c);
+    for (; c != EOF && c != '\n'; c = std::getc(file->stream)) {
+        if (text.size() == kLongestReadLine) {
+            line_free(line);
+            const std::string message = "STD.TEXTIO.READLINE: a line of " + describe(file) + " is longer than " +
+                                        std::to_string(kLongestReadLine) + " characters";
+            nelto_engine_fail(message.c_str());
+        }
+        text += char(c);
+    }
     if (!text.empty() && text.back() == '\r') text.pop_back();
     line_assign(line, text);
 }

@@ -8,6 +8,7 @@
 
 #include "block_ram_bench.h"
 #include "direct_models.h"
+#include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "test_units.h"
 
@@ -23,6 +24,8 @@ protected:
                     ("bram_init_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(directory);
+        // Initialisation files lie below the data root.
+        nelto::engine::engine().options.data_root = directory.string();
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core_test_values.h"
+#include "platform/engine/core/engine_state.h"
 #include "cores/core_utility/core_utility_package.h"
 #include "cores/core_utility/utility_internal.h"
 
@@ -33,6 +34,7 @@ protected:
         dir = fs::temp_directory_path() / ("nelto_mem_init_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
+        nelto::engine::engine().options.data_root = dir.string();  // files read lie below the data root
     }
     void TearDown() override { fs::remove_all(dir); }
 

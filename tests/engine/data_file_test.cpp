@@ -1,6 +1,8 @@
 #include "platform/engine/data_files/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -514,6 +516,82 @@ TEST(DataFile, LoadUnitNamesAFileItCannotOpen) {
             EXPECT_EQ(e.file(), "vesk/missing.didat");
             EXPECT_EQ(e.line(), 0);
             EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Inputs that would make the reader wait for ever, take all memory or recurse out of its stack
+// are refused before they are read or parsed, with the file named.
+TEST(DataFile, RunawayInputsAreRefusedBeforeTheyAreRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("nelto_runaway_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.didat");
+    ASSERT_EQ(mkfifo((dir / "fifo.didat").c_str(), 0600), 0);
+    {
+        std::ofstream huge(dir / "huge.didat");
+    }
+    std::filesystem::resize_file(dir / "huge.didat", kMaxDataFileBytes + 1);  // sparse: no disk used
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        const char* message;
+    } files[] = {
+        {"a link to /dev/zero", dir / "zero.didat", "it is a character device"},
+        {"a FIFO", dir / "fifo.didat", "it is a FIFO"},
+        {"a directory", dir, "it is a directory"},
+        {"a file larger than the bound", dir / "huge.didat", "it has 67108865 bytes, more than the 67108864"},
+    };
+    for (const auto& c : files) {
+        SCOPED_TRACE(c.what);
+        try {
+            load_unit(c.file, "vesk/unit.didat");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.file(), "vesk/unit.didat");
+            EXPECT_EQ(e.line(), 0);
+            EXPECT_NE(e.detail().find("cannot open data file " + c.file.string() + ": " + c.message),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+
+    const std::string head = "format = 1\nunit = \"u\"\nkind = \"package\"\nsource = \"s.vhd\"\n";
+    auto repeat = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+    } texts[] = {
+        {"a dotted key 50,000 deep", head + "a" + repeat(".a", 50000) + " = 1\n", 5},
+        {"a table header 50,000 deep", head + "[a" + repeat(".a", 50000) + "]\n", 5},
+        {"arrays 50,000 deep", head + "\n[[constants]]\nname = \"c\"\ntype = \"integer\"\nvalue = " +
+                                   repeat("[", 50000) + repeat("]", 50000) + "\n", 9},
+        {"inline tables 50,000 deep", head + "x = " + repeat("{a = ", 50000) + "1" + repeat("}", 50000) + "\n", 5},
+        {"dotted keys inside inline tables", head + "x = " + repeat("{a.a.a = ", 20) + "1" + repeat("}", 20) + "\n", 5},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.what);
+        try {
+            parse_unit(c.text, "deep.didat");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_NE(e.detail().find("nests more than 64 levels deep"), std::string::npos) << e.what();
+        }
+    }
+    // What the data files really nest stays far below the bound.
+    for (const std::string& text : {head + "x = " + repeat("{a.b = [", 10) + "1" + repeat("]}", 10) + "\n",
+                                    read_text(kExample)}) {
+        try {
+            parse_unit(text, "ok.didat");
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.detail().find("nests"), std::string::npos) << e.what();
         }
     }
 }

@@ -79,7 +79,9 @@ TEST(Program, ExitCodesFollowWhatHappened) {
         {"positional", "extra", "fx_top", 2, "unexpected argument 'extra'"},
         {"help", "--help", "fx_top", 0, "--stop-time"},
         {"version", "--version", "fx_top", 0, "nelto_sim "},
-        {"bad data root", "--data-root=/nonexistent", "fx_top", 2, "cannot open"},
+        {"bad data root", "--data-root=/nonexistent", "fx_top", 2,
+         "--data-root: cannot use '/nonexistent': No such file or directory"},
+        {"data root that is a file", "--data-root=README.md", "fx_top", 2, "--data-root: 'README.md' is not a directory"},
         {"unknown top", "", "no_such_top", 2, "'no_such_top' is not registered"},
         {"unwritable waveform", "--vcd=/nonexistent/dir/x.vcd", "fx_top", 2, "cannot write waveform file"},
     };

@@ -26,17 +26,19 @@ std::string hex(uint32_t v, int digits) {
     return text;
 }
 
-// Changes the working directory for the life of the object.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& directory) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(directory);
+// The data root for a program whose initialisation files lie in `memory_root`/vesk/bram_init/:
+// the block RAMs read them below the data root, so the design's own data files are linked in
+// beside them.
+std::string data_root_for(const std::string& memory_root) {
+    namespace fs = std::filesystem;
+    const fs::path source = NELTO_SOURCE_DIR;
+    if (fs::equivalent(memory_root, source)) return memory_root;
+    for (const char* tree : {"precompiled.exe.sim", "nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim"}) {
+        const fs::path link = fs::path(memory_root) / "vesk" / tree;
+        if (!fs::exists(fs::symlink_status(link))) fs::create_directory_symlink(source / "vesk" / tree, link);
     }
-    ~WorkingDirectory() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
+    return memory_root;
+}
 
 }  // namespace
 
@@ -61,13 +63,10 @@ std::vector<Stimulus> read_stimulus(const std::string& path) {
 std::vector<Stimulus> default_stimulus() { return {{2, "reset", 0}}; }
 
 NetlistRun::NetlistRun(const std::string& memory_root, std::vector<Stimulus> stimulus) : stimulus_(std::move(stimulus)) {
-    bench_.set_data_root(NELTO_SOURCE_DIR);
+    bench_.set_data_root(data_root_for(memory_root));
     nelto::startup::register_all_units();
     nelto_fetch_package_images();
-    {
-        WorkingDirectory in_memory_root(memory_root);
-        bench_.elaborate(kUnit);
-    }
+    bench_.elaborate(kUnit);
     stb_a_ = bench_.raw("io_stb_a");
     stb_b_ = bench_.raw("io_stb_b");
     rnw_ = bench_.raw("io_rnw");

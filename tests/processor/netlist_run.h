@@ -28,8 +28,8 @@ std::vector<Stimulus> default_stimulus();
 class NetlistRun {
 public:
     // Elaborates the processor system with the block RAMs reading their initialisation files
-    // from <memory root>/vesk/bram_init/ (the model opens them relative to the working
-    // directory, which is changed while elaborating).
+    // from <memory root>/vesk/bram_init/ (names in the data are taken below the data root,
+    // which is then <memory root>, with the design's data files linked in).
     explicit NetlistRun(const std::string& memory_root, std::vector<Stimulus> stimulus);
 
     // Runs up to `samples` samples (and no further than an "end" of the stimulus), or until the

@@ -1,6 +1,7 @@
 // Text files through real temporary files: FILE_OPEN and its failures, READLINE and WRITELINE,
 // ENDFILE, and operations on files that are not open.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <fstream>
 
 #include "engine/qni_services.h"
+#include "platform/engine/core/failure.h"
 #include "stdpkg_test_support.h"
 
 using namespace stdpkg_test;
@@ -23,11 +25,14 @@ protected:
                ("nelto_stdpkg_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        // Files read are data: their names lie below the data root.
+        nelto::engine::engine().options.data_root = dir_.string();
     }
     void TearDown() override {
         for (file_object* f : files_) qni_delete_file_variable(f);
         for (access_object& l : lines_) qni_access_variable_delete(&l);
         fs::remove_all(dir_);
+        nelto::engine::engine().options.data_root.clear();
     }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
@@ -176,6 +181,66 @@ TEST_F(TextFiles, OpenFailuresAreReportedThroughTheStatus) {
     ASSERT_EQ(open(f, path("exists.txt"), QNI_READ_MODE), QNI_OPEN_OK);
     EXPECT_EQ(open(f, path("exists.txt"), QNI_READ_MODE), QNI_STATUS_ERROR);
     EXPECT_FALSE(fs::exists(path("exists.txt; echo hi")));
+}
+
+// A file read is part of the design's data: its name is taken below the data root (not the
+// working directory), may not leave it, and must be a regular file. A refused name is a name
+// error and a warning that says why; a FIFO or a device is never waited on or read.
+TEST_F(TextFiles, FilesReadLieBelowTheDataRootAndAreRegularFiles) {
+    write_raw("inside.txt", "in\n");
+    fs::create_directories(dir_ / "sub");
+    fs::create_symlink("/dev/zero", dir_ / "zero");
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_NE(fs::current_path(), dir_);
+    const struct {
+        const char* what;
+        std::string name;
+        uint8_t status;
+        const char* warning;  // empty: none
+    } cases[] = {
+        {"relative to the data root", "inside.txt", QNI_OPEN_OK, ""},
+        {"through a subdirectory and back", "sub/../inside.txt", QNI_OPEN_OK, ""},
+        {"absolute inside the data root", path("inside.txt"), QNI_OPEN_OK, ""},
+        {"up out of the data root", "../inside.txt", QNI_NAME_ERROR, "\"../inside.txt\" not opened: it leaves the data root"},
+        {"down and further up", "sub/../../x.txt", QNI_NAME_ERROR, "it leaves the data root"},
+        {"absolute outside the data root", "/etc/hostname", QNI_NAME_ERROR, "it lies outside the data root"},
+        {"a link to a device", "zero", QNI_NAME_ERROR, "\"zero\" not opened: it is not a regular file"},
+        {"a FIFO", "fifo", QNI_NAME_ERROR, "it is not a regular file"},
+        {"missing below the data root", "missing.txt", QNI_NAME_ERROR, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportCapture reports;
+        file_object* f = new_file();
+        EXPECT_EQ(open(f, c.name, QNI_READ_MODE), c.status);
+        if (*c.warning) {
+            ASSERT_EQ(reports.reports.size(), 1u);
+            EXPECT_EQ(reports.reports[0].severity, severity_warning);
+            EXPECT_TRUE(reports.mentions(c.warning)) << reports.reports[0].message;
+        } else {
+            EXPECT_TRUE(reports.reports.empty());
+        }
+        if (c.status == QNI_OPEN_OK) {
+            access_object* line = new_line();
+            std_textio_readline(nullptr, nullptr, f, line);
+            EXPECT_EQ(text(line), "in");
+        }
+    }
+}
+
+// READLINE's longest line is a bound on what it reads, not a check after reading it all.
+TEST_F(TextFiles, ALineLongerThanTheLimitEndsTheRun) {
+    const size_t limit = size_t{16} << 20;
+    write_raw("limit.txt", std::string(limit, 'x') + "\n" + std::string(limit + 1, 'y'));
+    file_object* f = new_file("longfile");
+    ASSERT_EQ(open(f, "limit.txt", QNI_READ_MODE), QNI_OPEN_OK);
+    access_object* line = new_line();
+    std_textio_readline(nullptr, nullptr, f, line);
+    EXPECT_EQ(qni_access_variable_all(line)->bounds->length, int32_t(limit));
+    ReportCapture reports;
+    EXPECT_THROW(std_textio_readline(nullptr, nullptr, f, line), nelto::engine::RunAborted);
+    EXPECT_TRUE(qni_access_variable_is_null(line));
+    EXPECT_TRUE(reports.mentions("STD.TEXTIO.READLINE: a line of file longfile (\"limit.txt\") is longer than 16777216"));
 }
 
 TEST_F(TextFiles, OperationsOnAFileThatIsNotOpenReportErrors) {

@@ -51,8 +51,14 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        // Files read lie below the data root; the packages' data files are found there too.
+        fs::create_directory_symlink(fs::path(NELTO_SOURCE_DIR) / "vesk", dir_ / "vesk");
+        nelto::engine::engine().options.data_root = dir_.string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        nelto::engine::engine().options.data_root.clear();
+    }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     fs::path dir_;

@@ -57,6 +57,13 @@ TEST(TextioWrite, EachValueKindWithJustificationAndField) {
          "   2.0"},
         {"real with digits", [](access_object* l) { std_textio_write6(nullptr, nullptr, l, -0.125, 0, 8, 3); },
          "  -0.125"},
+        // 309 digits before the point and 300 after: no text is cut short.
+        {"lowest real with 300 digits",
+         [](access_object* l) { std_textio_write6(nullptr, nullptr, l, -1.7976931348623157e308, 0, 0, 300); },
+         "-17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817"
+         "154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932894407586850"
+         "845513394230458323690322294816580855933212334827479782620414472316873817718091929988125040402618412485"
+         "8368." + std::string(300, '0')},
         {"time in ns", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 5000, 0, 0, 1000); }, "5 ns"},
         {"fractional ns", [](access_object* l) { std_textio_write8(nullptr, nullptr, l, 5500, 0, 0, 1000); },
          "5.5 ns"},

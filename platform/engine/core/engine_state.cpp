@@ -66,9 +66,18 @@ std::string Engine::release_held() {
 std::string Engine::resolve_data_path(const std::string& relative) const {
     namespace fs = std::filesystem;
     if (!options.data_root.empty()) return (fs::path(options.data_root) / relative).string();
-    if (fs::exists(relative) || executable_dir.empty()) return relative;
+    std::error_code ec;
+    if (fs::exists(relative, ec) || executable_dir.empty()) return relative;
     fs::path beside = fs::path(executable_dir) / relative;
-    return fs::exists(beside) ? beside.string() : relative;
+    return fs::exists(beside, ec) ? beside.string() : relative;
+}
+
+std::string Engine::data_roots_text() const {
+    if (!options.data_root.empty()) return "below the data root '" + options.data_root + "'";
+    std::error_code ec;
+    std::string text = "below the working directory '" + std::filesystem::current_path(ec).string() + "'";
+    if (!executable_dir.empty()) text += " or the program's directory '" + executable_dir + "'";
+    return text + " (--data-root names another)";
 }
 
 const UnitData& Engine::unit(const std::string& name) {
@@ -82,7 +91,15 @@ const UnitData& Engine::unit(const std::string& name) {
     } else if (!reg->second.text.empty()) {
         data = parse_unit(reg->second.text, reg->second.path);
     } else {
-        data = load_unit(resolve_data_path(reg->second.path), reg->second.path);
+        const std::string file = resolve_data_path(reg->second.path);
+        try {
+            data = load_unit(file, reg->second.path);
+        } catch (const DataFileError& error) {
+            // A file that is not there: say where it was looked for.
+            std::error_code ec;
+            if (error.line() != 0 || std::filesystem::exists(file, ec)) throw;
+            throw DataFileError(error.file(), 0, error.item(), error.detail() + ", " + data_roots_text());
+        }
     }
     if (data.name != name)
         throw DataFileError(data.path, 0, data.name, "the data file describes unit '" + data.name +

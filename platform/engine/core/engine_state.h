@@ -145,6 +145,7 @@ public:
     const UnitData& unit(const std::string& name);  // loads on first use; throws DataFileError
     const Layout& layout_of(const std::string& name);
     std::string resolve_data_path(const std::string& relative) const;
+    std::string data_roots_text() const;  // where data files are looked for, for messages
     void emit(Report report);
 };
 

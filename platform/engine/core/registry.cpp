@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/qni.h"
+#include "platform/engine/core/data_root.h"
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/images.h"
@@ -34,6 +35,11 @@ extern "C" void qni_init_design(int argc, char** argv) {
         e.options = parse_command_line(argc, argv);
     } catch (const UsageError& error) {
         e.usage_error = error.what();
+        return;
+    }
+    if (!e.options.data_root.empty() && !e.options.help && !e.options.version) {
+        const std::string problem = data_root_problem(e.options.data_root);
+        if (!problem.empty()) e.usage_error = "--data-root: " + problem;
     }
 }
 

@@ -13,12 +13,15 @@
 namespace nelto::engine {
 
 constexpr int kDataFormatVersion = 1;
+// The largest data file the engine reads.
+constexpr uint64_t kMaxDataFileBytes = uint64_t{64} << 20;
 
 // Parses one data file's text. `path` names the file in messages. Throws DataFileError.
 UnitData parse_unit(std::string_view text, const std::string& path);
 
-// Reads and parses `file`; messages name it `display_path`. A missing or unreadable file is a
-// DataFileError with line 0.
+// Reads and parses `file`; messages name it `display_path`. A file that is missing, unreadable,
+// not a regular file (a directory, a FIFO, a device) or larger than kMaxDataFileBytes is a
+// DataFileError with line 0 that also names `file`.
 UnitData load_unit(const std::filesystem::path& file, const std::string& display_path);
 
 // A type written as text, e.g. "std_logic_vector(7 downto 0)" or "array(0 to 3) of integer".

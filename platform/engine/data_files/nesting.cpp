@@ -1,0 +1,165 @@
+// A bound on how deeply a data file nests before the TOML parser sees it: arrays, inline tables
+// and the segments of dotted keys and table headers each make the parser go one level deeper.
+#include <vector>
+
+#include "platform/engine/data_files/data_file_internal.h"
+
+namespace nelto::engine::data_file_detail {
+
+namespace {
+
+class NestingScanner {
+public:
+    NestingScanner(std::string_view text, const std::string& path) : text_(text), path_(path) {}
+
+    void scan() {
+        bool line_start = true;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '\n') {
+                ++line_;
+                ++at_;
+                line_start = true;
+                continue;
+            }
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++at_;
+                continue;
+            }
+            if (c == '#') {
+                skip_comment();
+                continue;
+            }
+            const bool top_level = open_.empty();
+            if (line_start && top_level && c == '[') {
+                table_header();
+            } else if ((line_start && top_level) || expecting_key()) {
+                key();
+            } else {
+                value_character(c);
+            }
+            line_start = false;
+        }
+    }
+
+private:
+    bool expecting_key() const { return !open_.empty() && open_.back().bracket == '{' && key_next_; }
+
+    void deeper(size_t depth) {
+        if (depth > kMaxNesting)
+            throw DataFileError(path_, line_, "",
+                                "the file nests more than " + std::to_string(kMaxNesting) +
+                                    " levels deep (arrays, inline tables, dotted keys)");
+    }
+
+    void skip_comment() {
+        while (at_ < text_.size() && text_[at_] != '\n') ++at_;
+    }
+
+    // A quoted string starting at at_: basic or literal, on one line or several.
+    void skip_string() {
+        const char quote = text_[at_];
+        const bool multi = text_.substr(at_, 3) == std::string(3, quote);
+        at_ += multi ? 3 : 1;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '\\' && quote == '"') {
+                if (at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++line_;
+                at_ += 2;
+                continue;
+            }
+            if (c == '\n') {
+                if (!multi) return;  // left for the parser to report
+                ++line_;
+            }
+            if (c == quote && (!multi || text_.substr(at_, 3) == std::string(3, quote))) {
+                at_ += multi ? 3 : 1;
+                return;
+            }
+            ++at_;
+        }
+    }
+
+    // [a.b.c] or [[a.b.c]]: one level per segment (and one for an array of tables).
+    void table_header() {
+        size_t depth = 1;
+        while (at_ < text_.size() && text_[at_] == '[') {
+            ++at_;
+            ++depth;
+        }
+        deeper(depth);
+        while (at_ < text_.size() && text_[at_] != ']' && text_[at_] != '\n') {
+            if (text_[at_] == '"' || text_[at_] == '\'') {
+                skip_string();
+                continue;
+            }
+            if (text_[at_] == '.') deeper(++depth);
+            ++at_;
+        }
+        while (at_ < text_.size() && text_[at_] == ']') ++at_;
+        header_depth_ = depth;
+        key_depth_ = 0;
+    }
+
+    // a.b.c = : one level per segment, below the table, array or inline table it sits in.
+    void key() {
+        size_t depth = base();
+        deeper(++depth);
+        while (at_ < text_.size() && text_[at_] != '=' && text_[at_] != '\n') {
+            if (text_[at_] == '"' || text_[at_] == '\'') {
+                skip_string();
+                continue;
+            }
+            if (text_[at_] == '.') deeper(++depth);
+            if (text_[at_] == '}' && !open_.empty()) break;  // an empty inline table
+            ++at_;
+        }
+        if (at_ < text_.size() && text_[at_] == '=') ++at_;
+        key_next_ = false;
+        key_depth_ = depth;
+    }
+
+    size_t base() const { return open_.empty() ? header_depth_ : open_.back().depth; }
+
+    void value_character(char c) {
+        if (c == '"' || c == '\'') {
+            skip_string();
+            key_depth_ = 0;
+            return;
+        }
+        ++at_;
+        if (c == '[' || c == '{') {
+            // The first bracket of a key's value lies below the key; others below their container.
+            const size_t depth = (key_depth_ ? key_depth_ : base()) + 1;
+            deeper(depth);
+            open_.push_back({c, depth});
+            key_next_ = c == '{';
+        } else if ((c == ']' || c == '}') && !open_.empty()) {
+            open_.pop_back();
+            key_next_ = false;
+        } else if (c == ',') {
+            key_next_ = true;
+        }
+        key_depth_ = 0;
+    }
+
+    struct Open {
+        char bracket;  // '[' an array, '{' an inline table
+        size_t depth;
+    };
+
+    std::string_view text_;
+    const std::string& path_;
+    size_t at_ = 0;
+    int line_ = 1;
+    std::vector<Open> open_;  // the arrays and inline tables open here, innermost last
+    bool key_next_ = false;   // inside an inline table: a key comes next
+    size_t key_depth_ = 0;    // the depth of the key whose value comes next (0: none)
+    size_t header_depth_ = 0; // the depth of the last table header
+};
+
+}  // namespace
+
+void check_nesting(std::string_view text, const std::string& path) { NestingScanner(text, path).scan(); }
+
+}  // namespace nelto::engine::data_file_detail
