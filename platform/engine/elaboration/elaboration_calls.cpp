@@ -121,6 +121,18 @@ const std::map<std::string, Invoker>& invokers() {
         {"p(p,a,i,i,i,i,i,i,i,i,i,i,i,i,i,a,i,i,i)",
          &invoke<P, P, P, B, I, I, I, I, I, I, I, I, I, I, I, I, I, P, B, I, I, I>},
         {"a(p,o,i,i,i,i,i,i,a,i)", &invoke<P, P, B, I, I, I, I, I, I, P, B, I>},
+        // The IP-core models' parameter checks: register, adder/subtractor, counter, adder/subtractor shell.
+        {"i(p,i,a,a,i,i,i,i,i,i,i,i,b,b)",
+         &invoke<I, P, I, P, B, P, B, I, I, I, I, I, I, I, I, U8, U8>},
+        {"i(p,i,i,i,i,i,b,b,b,i,a,a,a,b,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i)",
+         &invoke<I, P, I, I, I, I, I, U8, U8, U8, I, P, B, P, B, P, B, U8, I, I, I, I, I, I, I, I, I, I, I, I, I, I,
+                 I, I, I, I, I, I, I, I, I, I, I, I, I, I>},
+        {"i(p,i,i,a,a,b,a,i,a,a,b,b,b,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i)",
+         &invoke<I, P, I, I, P, B, P, B, U8, P, B, I, P, B, P, B, U8, U8, U8, I, I, I, I, I, I, I, I, I, I, I, I, I,
+                 I, I, I, I, I>},
+        {"i(p,i,i,i,i,i,i,i,a,a,a,a,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i)",
+         &invoke<I, P, I, I, I, I, I, I, I, P, B, P, B, P, B, P, B, I, I, I, I, I, I, I, I, I, I, I, I, I, I, I, I,
+                 I, I, I>},
     };
     return table;
 }
