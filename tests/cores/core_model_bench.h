@@ -48,6 +48,30 @@ inline const std::vector<void (*)()>& core_model_inits() {
 inline const char* const kWrappers[] = {"work_a_3875028109_2678374668", "work_a_0821072772_0412007069",
                                         "work_a_3679690379_1135148166", "work_a_0395668709_1442358134"};
 
+// The value of a text constant of a generated data file ({ name = "...", type = "string(1 to n)",
+// value = "..." }).
+inline std::string text_constant(const std::string& data_file_text, const std::string& name) {
+    const auto at = data_file_text.find("{ name = \"" + name + "\", type = \"string(");
+    if (at == std::string::npos) throw std::logic_error("no text constant " + name);
+    const auto from = data_file_text.find("value = \"", at) + 9;
+    return data_file_text.substr(from, data_file_text.find("\" }", from) - from);
+}
+
+// Entry `position` of a registered unit's subprogram table, as a function of type F.
+template <class F>
+F subprogram(const std::string& unit, int position) {
+    return reinterpret_cast<F>(nelto::engine::engine().units.at(unit).subprograms[position]);
+}
+
+// `text` with the value of the declaration named `name` replaced ({ name = "<name>", ...,
+// value = <value> }).
+inline std::string with_value(std::string text, const std::string& name, const std::string& value) {
+    const auto at = text.find("{ name = \"" + name + "\", type = ");
+    if (at == std::string::npos) throw std::logic_error("no declaration " + name);
+    const auto from = text.find("value = ", at) + 8;
+    return text.replace(from, text.find(" }", from) - from, value);
+}
+
 struct CoreModelBench : CoreBench {
     CoreModelBench() {
         for (auto init : core_model_inits()) bench.register_unit(init);
@@ -57,12 +81,22 @@ struct CoreModelBench : CoreBench {
     // Elaborates `unit` from its data file with the one occurrence of `from` replaced by `to`
     // (a variant of the data file); the unit keeps its own tables. Call before elaborating.
     void replace(const std::string& unit, const std::string& from, const std::string& to) {
-        auto& reg = nelto::engine::engine().units.at(unit);
-        std::string text = reg.text.empty() ? read_text(reg.path) : reg.text;
+        std::string text = text_of(unit);
         const auto at = text.find(from);
         if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
             throw std::logic_error("'" + from + "' does not occur exactly once in " + unit);
-        reg.text = text.replace(at, from.size(), to);
+        use_text(unit, text.replace(at, from.size(), to));
+    }
+    // The same with the value of a declaration (a generic, a constant) replaced.
+    void set_value(const std::string& unit, const std::string& name, const std::string& value) {
+        use_text(unit, with_value(text_of(unit), name, value));
+    }
+    std::string text_of(const std::string& unit) {
+        const auto& reg = nelto::engine::engine().units.at(unit);
+        return reg.text.empty() ? read_text(reg.path) : reg.text;
+    }
+    void use_text(const std::string& unit, std::string text) {
+        nelto::engine::engine().units.at(unit).text = std::move(text);
     }
 
     void elaborate(const std::string& top) { bench.elaborate(top); }

@@ -52,7 +52,8 @@ def parameter_type(name, v):
 
 
 def add_sub_unit(unit, width, wired, counter, generics, output_delay, register_unit, register_parameters, comment):
-    """wired: the control ports that the specialisation follows ("add", "ce", "sclr"); counter:
+    """wired: the control ports that the specialisation follows (the design's: "add", "ce", "sclr");
+    counter:
     the counter form (s shows the sum, the carry input follows c_in) rather than the stand-alone
     form (s all 'X', the carry input follows not add)."""
     u = Unit(unit, "param_add_sub", "param_add_sub.vhd", comment, subprograms=5)
@@ -111,23 +112,25 @@ def add_sub_unit(unit, width, wired, counter, generics, output_delay, register_u
     for name in ("a_ext", "b_ext", "carry", "partial", "result"):
         u.variable(name, ext, "0" * (width + 2))
 
-    once = []
-    # Processes 0 to 14: the controls and b's copy.
-    u.process("bypass_control", once, ["bypass_int"])
-    u.process("bypass_mode_control", once, ["bypass_via_adder"])
-    u.process("a_signed_control", once, ["a_signed_int"])
-    u.process("sclr_control", [["sclr"]] if "sclr" in wired else once, ["sclr_int"])
-    u.process("b_signed_control", once, ["b_signed_int"])
-    u.process("aclr_control", once, ["aclr_int"])
-    u.process("ce_control", [["ce"]] if "ce" in wired else once, ["ce_int"])
-    u.process("aclr_extra_control", once, ["aclr_extra"])
-    u.process("aset_control", once, ["aset_int"])
+    # Processes 0 to 14: the controls and b's copy; a control in `wired` follows its port.
+    def control(process, target, port, constant_waits=()):
+        u.process(process, [[port]] if port in wired else list(constant_waits), [target])
+
+    control("bypass_control", "bypass_int", "bypass")
+    control("bypass_mode_control", "bypass_via_adder", None)
+    control("a_signed_control", "a_signed_int", "a_signed")
+    control("sclr_control", "sclr_int", "sclr")
+    control("b_signed_control", "b_signed_int", "b_signed")
+    control("aclr_control", "aclr_int", None)
+    control("ce_control", "ce_int", "ce")
+    control("aclr_extra_control", "aclr_extra", None)
+    control("aset_control", "aset_int", None)
     u.process("b_copy", [["b"]], ["b_int"])
-    u.process("add_control", [["add"]] if "add" in wired else once, ["add_int"])
-    u.process("aset_extra_control", once, ["aset_extra"])
-    u.process("add_reg_ce_control", [["ce"]] if "ce" in wired else once, ["add_reg_ce"])
+    control("add_control", "add_int", "add")
+    control("aset_extra_control", "aset_extra", None)
+    u.process("add_reg_ce_control", [["ce"]] if "ce" in wired else [], ["add_reg_ce"])
     u.process("c_in_control", [["c_in"]] if counter else [["add_int"]], ["c_in_int"])
-    u.process("b_in_control", once, ["b_in_int"])
+    control("b_in_control", "b_in_int", "b_in")
     # 15 to 20: the arithmetic and the outputs.
     u.process("arithmetic", [["a", "b", "b_int", "add_int", "bypass_int", "bypass_via_adder", "c_in_int", "b_in_int",
                               "a_signed_int", "b_signed_int", "sum_copy", "aclr_int", "aclr_extra", "aset_int",
@@ -137,6 +140,7 @@ def add_sub_unit(unit, width, wired, counter, generics, output_delay, register_u
     u.process("sum_wide_copy", [["sum_int"]], [f"sum_wide({width - 1} downto 0)"])
     u.process("sum_copy_process", [["sum_int"]], ["sum_copy"])
     u.process("output", [["reg_q"]], ["q"])
+    once = []
     u.process("s_output", [["sum_int"]] if counter else once, [], ["s"])
     # 21 to 32: the carry, borrow and overflow flags of this form.
     for flag, internal, comb, registered in (("carry", "c_out_int", "c_out", "q_c_out"),

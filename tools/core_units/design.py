@@ -102,3 +102,22 @@ def wrappers():
 def wrapper_file(existing, wrapper):
     _, core, ports = wrapper
     return wrapper_text(existing, core, ports)
+
+
+def fixtures():
+    """Test units of the models with every control on a port (tests/fixtures/cores/): a 4-bit
+    register, and a 4-bit adder/subtractor with pin-typed operands and the bypass on ports (its
+    register is the fixture register)."""
+    register = register_unit(
+        "fixture_register", 4, {"ce", "aclr", "aset", "ainit", "sclr", "sset", "sinit"},
+        RegisterGenerics(4, ainit="1001", sinit="0110"), DELAY,
+        comment="Test unit: param_register of 4 bits with every control following its port; power-up and\n"
+                "asynchronous init value 1001, synchronous init value 0110.")
+    adder = add_sub_unit(
+        "fixture_add_sub", 4, {"add", "ce", "sclr", "bypass", "a_signed", "b_signed", "b_in"}, True,
+        AddSubGenerics(4, 2, 2, MODE_PIN, has=("s", "q", "c_in", "add", "ce", "bypass")), DELAY,
+        "fixture_register", None,
+        comment="Test unit: param_add_sub of 4 bits in the counter form (s shows the sum, the carry follows\n"
+                "c_in) with pin-typed operands and the add, ce, sclr, bypass, sign-select and borrow inputs\n"
+                "on ports.")
+    return [register, adder]

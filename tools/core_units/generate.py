@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the data files of the design's IP cores: every core model unit (registers,
 adder/subtractors, counter bodies and shells, adder/subtractor shells) and the core instance in
-each core wrapper of library work, from the descriptions in tools/core_units/.
+each core wrapper of library work, from the descriptions in tools/core_units/; and the models' test
+units in tests/fixtures/cores/.
 
     tools/core_units/generate.py [--check] [repository root]
 
@@ -22,6 +23,7 @@ import design  # noqa: E402
 def files(root):
     """(relative path, text) of every generated file."""
     out = [(data_file_path(u.unit), u.text_file()) for u in design.core_units()]
+    out += [(f"tests/fixtures/cores/{u.unit}.didat", u.text_file()) for u in design.fixtures()]
     for wrapper in design.wrappers():
         path = data_file_path(wrapper[0])
         out.append((path, design.wrapper_file((root / path).read_text(), wrapper)))
@@ -45,6 +47,7 @@ def main(argv):
         if check:
             differing.append(path)
         else:
+            target.parent.mkdir(parents=True, exist_ok=True)
             target.write_text(text)
     for path in differing:
         print(f"{path} differs from tools/core_units/generate.py's output", file=sys.stderr)
