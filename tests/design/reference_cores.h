@@ -1,7 +1,8 @@
 // Stand-ins for the five IP-core wrappers with the behaviour their boundary documents
 // (docs/design.md, "IP-core wrappers"): registered outputs that start at zero and change at a
-// rising clock edge. They let a test run the lab's netlists as a whole before the cores' own
-// netlists are in; each is its wrapper's data file with one clocked process added.
+// rising clock edge. They let a test run the lab's netlists as a whole without the cores' own
+// netlists; each is its wrapper's data file without its core instance, with one clocked process
+// added.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,7 @@ inline const std::vector<CoreUnit>& core_units() {
 }
 
 inline std::string core_text(const CoreUnit& u) {
-    return data_file_text(u.hashes) + "\n[[processes]]\nname = \"clocked\"\nwaits = [[\"clk\"]]\ndrivers = [{ target = \"" +
+    return without_instances(data_file_text(u.hashes)) + "\n[[processes]]\nname = \"clocked\"\nwaits = [[\"clk\"]]\ndrivers = [{ target = \"" +
            u.output + "\", port = true }]\n";
 }
 
