@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,7 @@ struct CheckCase {
     std::vector<std::pair<std::string, std::string>> values;  // generic of counter 1's body (or adder), value
     std::vector<const char*> reports;                         // text constants, in order
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const CheckCase kChecks[] = {
     {"design values", {}, {}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct SumCase {
     std::vector<std::pair<const char*, const char*>> inputs;
     const char* sum;
 };
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
 
 const SumCase kSums[] = {
     // Counters: a + b + c_in, unsigned.
@@ -295,6 +297,7 @@ struct CheckCase {
     std::vector<std::pair<std::string, std::string>> values;  // generic of adder/subtractor 2, value
     std::vector<std::pair<const char*, int>> reports;          // text constants, severity
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const CheckCase kChecks[] = {
     {"a width 259", {{"c_a_width", "259"}}, {{"check_1", 3}, {"check_38", 2}}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ struct Case {
     const char* to = "1";
     const char* expected = "";
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 std::string run_case(const Case& c) {
     RegisterBench r;
@@ -243,6 +245,7 @@ struct CheckCase {
     std::vector<std::pair<std::string, std::string>> values;  // generic, new value (data-file text)
     std::vector<std::pair<int, int>> reports;                 // check number, severity
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const CheckCase kChecks[] = {
     {"design values pass", {}, {}},
