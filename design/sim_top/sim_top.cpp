@@ -22,6 +22,41 @@ enum ClockStep : int32_t { kClockTop = 0, kClockHigh = 1, kClockLow = 2, kClockL
 // Resume points of the stimulus process.
 enum StimulusStep : int32_t { kStimulusTop = 0, kReleaseReset = 1 };
 
+// One clock phase: clk := level at `line`, then `wait for delay` on the next line.
+void clock_phase(char* image, process_record& self, int32_t line, uint8_t level, int64_t delay, ClockStep next) {
+    mark(line);
+    drive_bit(image, L::drv_tb_clock_clk, level);
+    mark(line + 1);
+    qni_process_wait(&self, delay);
+    self.resume_point = next;
+}
+
+// One assignment of the stimulus at its line: a constant of the image, or a single bit.
+struct Stimulus {
+    int32_t line;
+    std::size_t driver;
+    std::size_t constant;  // kBit: `bit` is the value
+    std::size_t bytes;
+    uint8_t bit;
+};
+constexpr std::size_t kBit = 0;
+
+// The inputs at time 0, in source order (reset last).
+constexpr Stimulus kInitialInputs[] = {
+    {119, L::drv_tb_stimulus_sw_a, L::const_sw_a_init, 4, 0},
+    {120, L::drv_tb_stimulus_sw_b, L::const_sw_b_init, 4, 0},
+    {121, L::drv_tb_stimulus_btn_1, kBit, 1, QNI_0},
+    {122, L::drv_tb_stimulus_btn_2, kBit, 1, QNI_0},
+    {123, L::drv_tb_stimulus_btn_3, kBit, 1, QNI_0},
+    {124, L::drv_tb_stimulus_btn_4, kBit, 1, QNI_0},
+    {125, L::drv_tb_stimulus_sw_byte, L::const_sw_byte_init, 8, 0},
+    {126, L::drv_tb_stimulus_btn_5, kBit, 1, QNI_0},
+    {127, L::drv_tb_stimulus_btn_6, kBit, 1, QNI_0},
+    {128, L::drv_tb_stimulus_btn_7, kBit, 1, QNI_0},
+    {129, L::drv_tb_stimulus_enable, kBit, 1, QNI_1},
+    {130, L::drv_tb_stimulus_reset, kBit, 1, QNI_1},
+};
+
 }  // namespace
 
 // tb_clock: '0' for 4 ns, '1' for 5 ns, '0' for 1 ns, forever (rising edges at 4 ns, 14 ns, ...).
@@ -29,28 +64,16 @@ extern "C" void work_a_2609954029_3212880686_p_0(char* image) {
     process_record& self = process_of(image, L::proc_tb_clock);
     switch (self.resume_point) {
         case kClockHigh:
-            mark(110);
-            drive_bit(image, L::drv_tb_clock_clk, QNI_1);
-            mark(111);
-            qni_process_wait(&self, 5000);
-            self.resume_point = kClockLow;
+            clock_phase(image, self, 110, QNI_1, 5000, kClockLow);
             return;
         case kClockLow:
-            mark(112);
-            drive_bit(image, L::drv_tb_clock_clk, QNI_0);
-            mark(113);
-            qni_process_wait(&self, 1000);
-            self.resume_point = kClockLowAgain;
+            clock_phase(image, self, 112, QNI_0, 1000, kClockLowAgain);
             return;
         case kClockTop:
             mark(107);
             [[fallthrough]];
         default:  // kClockLowAgain: back to the top of the loop
-            mark(108);
-            drive_bit(image, L::drv_tb_clock_clk, QNI_0);
-            mark(109);
-            qni_process_wait(&self, 4000);
-            self.resume_point = kClockHigh;
+            clock_phase(image, self, 108, QNI_0, 4000, kClockHigh);
             return;
     }
 }
@@ -66,30 +89,13 @@ extern "C" void work_a_2609954029_3212880686_p_1(char* image) {
         self.resume_point = kStimulusTop;  // wait; : never resumed
         return;
     }
-    mark(119);
-    drive(image, L::drv_tb_stimulus_sw_a, image + L::const_sw_a_init, 4);
-    mark(120);
-    drive(image, L::drv_tb_stimulus_sw_b, image + L::const_sw_b_init, 4);
-    mark(121);
-    drive_bit(image, L::drv_tb_stimulus_btn_1, QNI_0);
-    mark(122);
-    drive_bit(image, L::drv_tb_stimulus_btn_2, QNI_0);
-    mark(123);
-    drive_bit(image, L::drv_tb_stimulus_btn_3, QNI_0);
-    mark(124);
-    drive_bit(image, L::drv_tb_stimulus_btn_4, QNI_0);
-    mark(125);
-    drive(image, L::drv_tb_stimulus_sw_byte, image + L::const_sw_byte_init, 8);
-    mark(126);
-    drive_bit(image, L::drv_tb_stimulus_btn_5, QNI_0);
-    mark(127);
-    drive_bit(image, L::drv_tb_stimulus_btn_6, QNI_0);
-    mark(128);
-    drive_bit(image, L::drv_tb_stimulus_btn_7, QNI_0);
-    mark(129);
-    drive_bit(image, L::drv_tb_stimulus_enable, QNI_1);
-    mark(130);
-    drive_bit(image, L::drv_tb_stimulus_reset, QNI_1);
+    for (const Stimulus& s : kInitialInputs) {
+        mark(s.line);
+        if (s.constant == kBit)
+            drive_bit(image, s.driver, s.bit);
+        else
+            drive(image, s.driver, image + s.constant, s.bytes);
+    }
     mark(131);
     // 20 x K in 64-bit arithmetic; a product beyond the time range waits for ever.
     int64_t hold = 0;
