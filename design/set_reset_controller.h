@@ -8,6 +8,13 @@
 #include "design/lab_support.h"
 #include "design/state_actions.h"
 
+// The image places of a controller, from its layout header L: both units' data files name
+// their ports, signals, drivers and wait alike.
+#define NELTO_SET_RESET_PLACES(L)                                                                            \
+    static constexpr std::size_t clk = L::sig_clk, reset = L::sig_reset, set = L::sig_set, clr = L::sig_clr, \
+                                 state = L::sig_state, state_driver = L::drv_control_state,                  \
+                                 y_driver = L::drv_control_y, wait = L::wait_control_0;
+
 namespace nelto::design {
 
 struct SetResetBranch {

@@ -16,14 +16,7 @@ struct EntzSal {
     static constexpr nelto::design::SetResetBranch s0{73};
     static constexpr nelto::design::SetResetBranch s1{78};
     static constexpr int32_t others_line = 0;
-    static constexpr std::size_t clk = L::sig_clk;
-    static constexpr std::size_t reset = L::sig_reset;
-    static constexpr std::size_t set = L::sig_set;
-    static constexpr std::size_t clr = L::sig_clr;
-    static constexpr std::size_t state = L::sig_state;
-    static constexpr std::size_t state_driver = L::drv_control_state;
-    static constexpr std::size_t y_driver = L::drv_control_y;
-    static constexpr std::size_t wait = L::wait_control_0;
+    NELTO_SET_RESET_PLACES(L)
 };
 
 }  // namespace
