@@ -35,6 +35,26 @@ void Model<G, L>::read_port(char* image, void*, const uint8_t* address, uint8_t*
             std::memcpy(parity_out + position(8, out_high), access::element(parity_memory, parity_depth, pw, word, high),
                         size_t(count));
     };
+    // A port of n = 8, 16 or 32 data elements and n / 8 parity elements: a lane of a wider word
+    // (the lane number below `lane_high_place`'s value, down to element `low_bit` of the
+    // address), or the whole word.
+    auto read_bytes = [&](int32_t n, std::size_t lane_high_place, int32_t low_bit) {
+        const int32_t p = n / 8;
+        if (w > n) {
+            const int32_t h = integer_at(image, lane_high_place);
+            const int32_t word = address_value(address, 14, h + 1), lane = address_value(address, h, low_bit);
+            if (!bits_ok(w, n * lane + n - 1, n * lane) || !word_ok(depth, word)) return;
+            data_copy(word, n * lane + n - 1, n, n - 1);
+            if (!bits_ok(pw, p * lane + p - 1, p * lane) || !word_ok(parity_depth, word)) return;
+            parity_copy(word, p * lane + p - 1, p, p - 1);
+        } else {
+            const int32_t word = address_value(address, 14, low_bit);
+            if (!word_ok(depth, word)) return;
+            data_copy(word, w - 1, w, n - 1);
+            if (!word_ok(parity_depth, word)) return;
+            parity_copy(word, pw - 1, pw, p - 1);
+        }
+    };
     switch (dw) {
         case 1:
         case 2:
@@ -51,49 +71,13 @@ void Model<G, L>::read_port(char* image, void*, const uint8_t* address, uint8_t*
             }
             return;
         }
-        case 8: {
-            if (w > 8) {
-                const int32_t h9 = integer_at(image, Pl::lane_high_9);
-                const int32_t word = address_value(address, 14, h9 + 1), lane = address_value(address, h9, 3);
-                if (!bits_ok(w, 8 * lane + 7, 8 * lane) || !word_ok(depth, word)) return;
-                data_copy(word, 8 * lane + 7, 8, 7);
-                if (!bits_ok(pw, lane, lane) || !word_ok(parity_depth, word)) return;
-                parity_copy(word, lane, 1, 0);
-            } else {
-                const int32_t word = address_value(address, 14, 3);
-                if (!word_ok(depth, word)) return;
-                data_copy(word, w - 1, w, 7);
-                if (!word_ok(parity_depth, word)) return;
-                parity_copy(word, pw - 1, pw, 0);
-            }
-            return;
-        }
-        case 16: {
-            if (w > 16) {
-                const int32_t h18 = integer_at(image, Pl::lane_high_18);
-                const int32_t word = address_value(address, 14, h18 + 1), lane = address_value(address, h18, 4);
-                if (!bits_ok(w, 16 * lane + 15, 16 * lane) || !word_ok(depth, word)) return;
-                data_copy(word, 16 * lane + 15, 16, 15);
-                if (!bits_ok(pw, 2 * lane + 1, 2 * lane) || !word_ok(parity_depth, word)) return;
-                parity_copy(word, 2 * lane + 1, 2, 1);
-            } else {
-                const int32_t word = address_value(address, 14, 4);
-                if (!word_ok(depth, word)) return;
-                data_copy(word, w - 1, w, 15);
-                if (!word_ok(parity_depth, word)) return;
-                parity_copy(word, pw - 1, pw, 1);
-            }
-            return;
-        }
-        case 32: {
+        case 8:
+            return read_bytes(8, Pl::lane_high_9, 3);
+        case 16:
+            return read_bytes(16, Pl::lane_high_18, 4);
+        case 32:
             if (w > 32) return;
-            const int32_t word = address_value(address, 14, 5);
-            if (!word_ok(depth, word)) return;
-            data_copy(word, w - 1, w, 31);
-            if (!word_ok(parity_depth, word)) return;
-            parity_copy(word, pw - 1, pw, 3);
-            return;
-        }
+            return read_bytes(32, 0, 5);
         default:
             return;
     }
@@ -110,28 +94,21 @@ void Model<G, L>::read_port_b(char* image, void* context, const uint8_t* address
     read_port<Port::b>(image, context, address, data_out, parity_out, memory, parity_memory);
 }
 
-template <class G, class L>
-template <Port P>
-void Model<G, L>::write_port(char* image, void* context, const uint8_t* write_enable, const uint8_t* data_in,
-                             const uint8_t* parity_in, const uint8_t* address, uint8_t* memory,
-                             uint8_t* parity_memory) {
+namespace access {
+
+// The lanes that one write of port P covers, in order, each after the index checks that guard
+// it (the first failed check ends the write): lane(k, source_high, count, word, high,
+// parity_target, parity_bit) writes `count` elements of the port's data from source_high down
+// under write enable k into word(high downto ...), the parity bit into parity_target (a scratch
+// element for the widths without parity, whose parity memory stays untouched).
+template <class G, class L, Port P, class Lane>
+void write_lanes(char* image, const uint8_t* address, const uint8_t* parity_in, uint8_t* parity_memory, Lane&& lane) {
     using Pl = PortPlaces<L, P>;
     const int32_t dw = integer_at(image, Pl::data_bits), w = integer_at(image, L::const_max_data_bits),
                   pw = integer_at(image, L::const_max_parity_bits), low = integer_at(image, Pl::address_low_bit);
     constexpr int32_t depth = G::depth, parity_depth = G::parity_depth;
-    uint8_t scratch = kU;  // the parity destination of narrow lanes: the parity memory stays untouched
-    // One lane: source data(source_high downto source_high - count + 1), enable k, parity bit
-    // (or '0' into the scratch) into word(high downto high - count + 1).
-    auto lane = [&](int32_t k, int32_t source_high, int32_t count, int32_t word, int32_t high, uint8_t* parity_target,
-                    uint8_t parity_bit) {
-        const vector_bounds source_bounds = downto(source_high, source_high - count + 1);
-        const vector_bounds target_bounds = downto(high, high - count + 1);
-        write_lane(image, context, write_enable[position(8, k)], data_in + position(64, source_high), &source_bounds,
-                   parity_bit, access::element(memory, depth, w, word, high), &target_bounds, parity_target);
-    };
-    auto parity_at = [&](int32_t word, int32_t element) {
-        return access::element(parity_memory, parity_depth, pw, word, element);
-    };
+    uint8_t scratch = kU;
+    auto parity_at = [&](int32_t word, int32_t index) { return element(parity_memory, parity_depth, pw, word, index); };
     auto parity_bit = [&](int32_t k) { return parity_in[position(8, k)]; };
     switch (dw) {
         case 1:
@@ -193,6 +170,26 @@ void Model<G, L>::write_port(char* image, void* context, const uint8_t* write_en
         default:
             return;
     }
+}
+
+}  // namespace access
+
+template <class G, class L>
+template <Port P>
+void Model<G, L>::write_port(char* image, void* context, const uint8_t* write_enable, const uint8_t* data_in,
+                             const uint8_t* parity_in, const uint8_t* address, uint8_t* memory,
+                             uint8_t* parity_memory) {
+    const int32_t w = integer_at(image, L::const_max_data_bits);
+    access::write_lanes<G, L, P>(image, address, parity_in, parity_memory,
+                                 [&](int32_t k, int32_t source_high, int32_t count, int32_t word, int32_t high,
+                                     uint8_t* parity_target, uint8_t parity_bit) {
+                                     const vector_bounds source_bounds = downto(source_high, source_high - count + 1);
+                                     const vector_bounds target_bounds = downto(high, high - count + 1);
+                                     write_lane(image, context, write_enable[position(8, k)],
+                                                data_in + position(64, source_high), &source_bounds, parity_bit,
+                                                access::element(memory, G::depth, w, word, high), &target_bounds,
+                                                parity_target);
+                                 });
 }
 
 template <class G, class L>
