@@ -80,10 +80,23 @@ void write_value_end(char* image, message_line& m, string_arg value_unit) {
     m.write(stop);
 }
 
-// Writes the closing part after the expected values: the value unit again, the closing text.
-void write_closing(message_line& m, string_arg value_unit, string_arg closing_text) {
+// One parameter-value report: the heading, the value, the value unit, '.', LF, the expected
+// text, the expected value(s), the value unit again and the closing text. The value and the
+// expected value(s) are written as the report's kind says.
+template <class WriteValue, class WriteExpected>
+void report_parameter_value(char* image, void* context, const parameter_texts& texts, string_arg heading,
+                            string_arg parameter_name, string_arg unit_name, string_arg instance_name,
+                            WriteValue write_value, string_arg value_unit, string_arg expected_text,
+                            WriteExpected write_expected, string_arg closing_text, uint8_t severity) {
+    message_line m{context};
+    write_parameter_heading(image, m, texts, heading, parameter_name, unit_name, instance_name);
+    write_value(m);
+    write_value_end(image, m, value_unit);
+    m.write(expected_text.data, expected_text.bounds);
+    write_expected(m);
     m.write(value_unit.data, value_unit.bounds);
     m.write(closing_text.data, closing_text.bounds);
+    m.report_and_end(severity);
 }
 
 // The texts of one kind of report_time_address_message (kinds 0 and 1 share the shape).
@@ -127,17 +140,13 @@ void dolmin_p_3222816464_sub_3472237771_279109243(
     const vector_bounds* value_unit_bounds, const uint8_t* expected_text, const vector_bounds* expected_text_bounds,
     const uint8_t* expected_values, const vector_bounds* expected_values_bounds, const uint8_t* closing_text,
     const vector_bounds* closing_text_bounds, uint8_t severity) {
-    message_line m{context};
-    const parameter_texts texts{L::const_pv_string_t1, L::const_pv_string_t2, L::const_pv_string_t3,
-                                L::const_pv_string_t4};
-    write_parameter_heading(image, m, texts, {heading, heading_bounds}, {parameter_name, parameter_name_bounds},
-                            {unit_name, unit_name_bounds}, {instance_name, instance_name_bounds});
-    m.write(value, value_bounds);
-    write_value_end(image, m, {value_unit, value_unit_bounds});
-    m.write(expected_text, expected_text_bounds);
-    m.write(expected_values, expected_values_bounds);
-    write_closing(m, {value_unit, value_unit_bounds}, {closing_text, closing_text_bounds});
-    m.report_and_end(severity);
+    report_parameter_value(
+        image, context, {L::const_pv_string_t1, L::const_pv_string_t2, L::const_pv_string_t3, L::const_pv_string_t4},
+        {heading, heading_bounds}, {parameter_name, parameter_name_bounds}, {unit_name, unit_name_bounds},
+        {instance_name, instance_name_bounds}, [&](message_line& m) { m.write(value, value_bounds); },
+        {value_unit, value_unit_bounds}, {expected_text, expected_text_bounds},
+        [&](message_line& m) { m.write(expected_values, expected_values_bounds); }, {closing_text, closing_text_bounds},
+        severity);
 }
 
 void dolmin_p_3222816464_sub_2797092198_279109243(
@@ -147,16 +156,12 @@ void dolmin_p_3222816464_sub_2797092198_279109243(
     int32_t value, const uint8_t* value_unit, const vector_bounds* value_unit_bounds, const uint8_t* expected_text,
     const vector_bounds* expected_text_bounds, int32_t expected_value, const uint8_t* closing_text,
     const vector_bounds* closing_text_bounds, uint8_t severity) {
-    message_line m{context};
-    const parameter_texts texts{L::const_pv_pair_t1, L::const_pv_pair_t2, L::const_pv_pair_t3, L::const_pv_pair_t4};
-    write_parameter_heading(image, m, texts, {heading, heading_bounds}, {parameter_name, parameter_name_bounds},
-                            {unit_name, unit_name_bounds}, {instance_name, instance_name_bounds});
-    m.write_integer(value);
-    write_value_end(image, m, {value_unit, value_unit_bounds});
-    m.write(expected_text, expected_text_bounds);
-    m.write_integer(expected_value);
-    write_closing(m, {value_unit, value_unit_bounds}, {closing_text, closing_text_bounds});
-    m.report_and_end(severity);
+    report_parameter_value(
+        image, context, {L::const_pv_pair_t1, L::const_pv_pair_t2, L::const_pv_pair_t3, L::const_pv_pair_t4},
+        {heading, heading_bounds}, {parameter_name, parameter_name_bounds}, {unit_name, unit_name_bounds},
+        {instance_name, instance_name_bounds}, [&](message_line& m) { m.write_integer(value); },
+        {value_unit, value_unit_bounds}, {expected_text, expected_text_bounds},
+        [&](message_line& m) { m.write_integer(expected_value); }, {closing_text, closing_text_bounds}, severity);
 }
 
 void dolmin_p_3222816464_sub_2926893151_279109243(
@@ -167,17 +172,14 @@ void dolmin_p_3222816464_sub_2926893151_279109243(
     const vector_bounds* expected_text_bounds, const uint8_t* expected_values,
     const vector_bounds* expected_values_bounds, const uint8_t* closing_text, const vector_bounds* closing_text_bounds,
     uint8_t severity) {
-    message_line m{context};
-    const parameter_texts texts{L::const_pv_boolean_t1, L::const_pv_boolean_t2, L::const_pv_boolean_t3,
-                                L::const_pv_boolean_t4};
-    write_parameter_heading(image, m, texts, {heading, heading_bounds}, {parameter_name, parameter_name_bounds},
-                            {unit_name, unit_name_bounds}, {instance_name, instance_name_bounds});
-    m.write_boolean(value);
-    write_value_end(image, m, {value_unit, value_unit_bounds});
-    m.write(expected_text, expected_text_bounds);
-    m.write(expected_values, expected_values_bounds);
-    write_closing(m, {value_unit, value_unit_bounds}, {closing_text, closing_text_bounds});
-    m.report_and_end(severity);
+    report_parameter_value(
+        image, context,
+        {L::const_pv_boolean_t1, L::const_pv_boolean_t2, L::const_pv_boolean_t3, L::const_pv_boolean_t4},
+        {heading, heading_bounds}, {parameter_name, parameter_name_bounds}, {unit_name, unit_name_bounds},
+        {instance_name, instance_name_bounds}, [&](message_line& m) { m.write_boolean(value); },
+        {value_unit, value_unit_bounds}, {expected_text, expected_text_bounds},
+        [&](message_line& m) { m.write(expected_values, expected_values_bounds); }, {closing_text, closing_text_bounds},
+        severity);
 }
 
 void dolmin_p_3222816464_sub_2788155168_279109243(
@@ -188,17 +190,14 @@ void dolmin_p_3222816464_sub_2788155168_279109243(
     const vector_bounds* expected_text_bounds, const uint8_t* expected_values,
     const vector_bounds* expected_values_bounds, const uint8_t* closing_text, const vector_bounds* closing_text_bounds,
     uint8_t severity) {
-    message_line m{context};
-    const parameter_texts texts{L::const_pv_integer_t1, L::const_pv_integer_t2, L::const_pv_integer_t3,
-                                L::const_pv_integer_t4};
-    write_parameter_heading(image, m, texts, {heading, heading_bounds}, {parameter_name, parameter_name_bounds},
-                            {unit_name, unit_name_bounds}, {instance_name, instance_name_bounds});
-    m.write_integer(value);
-    write_value_end(image, m, {value_unit, value_unit_bounds});
-    m.write(expected_text, expected_text_bounds);
-    m.write(expected_values, expected_values_bounds);
-    write_closing(m, {value_unit, value_unit_bounds}, {closing_text, closing_text_bounds});
-    m.report_and_end(severity);
+    report_parameter_value(
+        image, context,
+        {L::const_pv_integer_t1, L::const_pv_integer_t2, L::const_pv_integer_t3, L::const_pv_integer_t4},
+        {heading, heading_bounds}, {parameter_name, parameter_name_bounds}, {unit_name, unit_name_bounds},
+        {instance_name, instance_name_bounds}, [&](message_line& m) { m.write_integer(value); },
+        {value_unit, value_unit_bounds}, {expected_text, expected_text_bounds},
+        [&](message_line& m) { m.write(expected_values, expected_values_bounds); }, {closing_text, closing_text_bounds},
+        severity);
 }
 
 void dolmin_p_3222816464_sub_2550509707_279109243(
@@ -209,16 +208,13 @@ void dolmin_p_3222816464_sub_2550509707_279109243(
     const vector_bounds* expected_text_bounds, const uint8_t* expected_values,
     const vector_bounds* expected_values_bounds, const uint8_t* closing_text, const vector_bounds* closing_text_bounds,
     uint8_t severity) {
-    message_line m{context};
-    const parameter_texts texts{L::const_pv_real_t1, L::const_pv_real_t2, L::const_pv_real_t3, L::const_pv_real_t4};
-    write_parameter_heading(image, m, texts, {heading, heading_bounds}, {parameter_name, parameter_name_bounds},
-                            {unit_name, unit_name_bounds}, {instance_name, instance_name_bounds});
-    m.write_real(value);
-    write_value_end(image, m, {value_unit, value_unit_bounds});
-    m.write(expected_text, expected_text_bounds);
-    m.write(expected_values, expected_values_bounds);
-    write_closing(m, {value_unit, value_unit_bounds}, {closing_text, closing_text_bounds});
-    m.report_and_end(severity);
+    report_parameter_value(
+        image, context, {L::const_pv_real_t1, L::const_pv_real_t2, L::const_pv_real_t3, L::const_pv_real_t4},
+        {heading, heading_bounds}, {parameter_name, parameter_name_bounds}, {unit_name, unit_name_bounds},
+        {instance_name, instance_name_bounds}, [&](message_line& m) { m.write_real(value); },
+        {value_unit, value_unit_bounds}, {expected_text, expected_text_bounds},
+        [&](message_line& m) { m.write(expected_values, expected_values_bounds); }, {closing_text, closing_text_bounds},
+        severity);
 }
 
 void dolmin_p_3222816464_sub_3573479399_279109243(char* image, void* context, const uint8_t* name1,
