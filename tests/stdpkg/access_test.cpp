@@ -2,17 +2,9 @@
 // deallocation.
 #include <gtest/gtest.h>
 
-#include "engine/qni_services.h"
-#include "stdpkg_test_support.h"
+#include "textio_lines.h"
 
 using namespace stdpkg_test;
-
-namespace {
-void write_string(access_object* line, std::string_view s) {
-    const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
-    std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, 0, 0);
-}
-}  // namespace
 
 TEST(AccessValue, ZeroBytesAreNullAndDereferencingNullIsAnError) {
     ReportCapture reports;

@@ -2,24 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/stdpkg/std_logic_textio.h"
-#include "stdpkg_test_support.h"
+#include "textio_lines.h"
 
 using namespace stdpkg_test;
-
-namespace {
-
-void set_line(access_object* line, std::string_view s) {
-    const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
-    std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, 0, 0);
-}
-
-std::string rest(access_object* line) {
-    if (qni_access_variable_is_null(line)) return "(null)";
-    const access_value* v = qni_access_variable_all(line);
-    return char_text(v->data, v->bounds->length);
-}
-
-}  // namespace
 
 TEST(Hread, WellFormedAndMalformedLines) {
     const struct {
@@ -51,14 +36,14 @@ TEST(Hread, WellFormedAndMalformedLines) {
         SCOPED_TRACE(std::string(c.line ? c.line : "(null)") + " width " + std::to_string(c.width));
         ReportCapture reports;
         access_object line{};
-        if (c.line) set_line(&line, c.line);
+        if (c.line) write_string(&line, c.line);
         Slv value(std::string(size_t(c.width), '1'));  // HREAD overwrites it on every path
         uint8_t good = 7;
         ieee_std_logic_textio_hread_good(nullptr, nullptr, &line, value.data.data(), value.b(), &good);
         EXPECT_EQ(good, c.good ? 1 : 0);
         const std::string expected = *c.value ? std::string(c.value) : std::string(size_t(c.width), '0');
         EXPECT_EQ(logic_text(value.p(), c.width), expected);
-        EXPECT_EQ(rest(&line), c.rest);
+        EXPECT_EQ(line_text(&line), c.rest);
         EXPECT_EQ(reports.count(severity_error), c.errors);
         qni_access_variable_delete(&line);
     }
@@ -66,7 +51,7 @@ TEST(Hread, WellFormedAndMalformedLines) {
 
 TEST(Hread, ReadsWordsOneAfterAnotherFromOneLine) {
     access_object line{};
-    set_line(&line, "0123 A");
+    write_string(&line, "0123 A");
     std::string words;
     Slv word("0000");
     uint8_t good = 0;
@@ -76,6 +61,6 @@ TEST(Hread, ReadsWordsOneAfterAnotherFromOneLine) {
         words += logic_text(word.p(), 4) + " ";
     }
     EXPECT_EQ(words, "0000 0001 0010 0011 1010 ");
-    EXPECT_EQ(rest(&line), "");
+    EXPECT_EQ(line_text(&line), "");
     qni_access_variable_delete(&line);
 }

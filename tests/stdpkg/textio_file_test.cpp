@@ -10,7 +10,7 @@
 
 #include "engine/qni_services.h"
 #include "platform/engine/core/failure.h"
-#include "stdpkg_test_support.h"
+#include "textio_lines.h"
 
 using namespace stdpkg_test;
 namespace fs = std::filesystem;
@@ -58,15 +58,6 @@ protected:
         return &lines_.back();
     }
 
-    static void write_string(access_object* line, std::string_view s) {
-        const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
-        std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, 0, 0);
-    }
-    static std::string text(access_object* line) {
-        if (qni_access_variable_is_null(line)) return "(null)";
-        const access_value* v = qni_access_variable_all(line);
-        return char_text(v->data, v->bounds->length);
-    }
     // Every line of a file, through ENDFILE and READLINE.
     std::vector<std::string> read_lines(const std::string& name) {
         file_object* f = new_file();
@@ -75,7 +66,7 @@ protected:
         std::vector<std::string> out;
         while (!std_textio_endfile(f) && out.size() < 1000) {
             std_textio_readline(nullptr, nullptr, f, line);
-            out.push_back(text(line));
+            out.push_back(line_text(line));
         }
         std_textio_file_close(f);
         return out;
@@ -101,7 +92,7 @@ TEST_F(TextFiles, WrittenValuesReadBackAsTheirTexts) {
     std_textio_write3(nullptr, nullptr, line, 1, 0, 6);
     std_textio_write2(nullptr, nullptr, line, bv.data(), &bv_bounds, 0, 0);
     std_textio_writeline(nullptr, nullptr, f, line);
-    EXPECT_EQ(text(line), "");  // WRITELINE leaves an empty string
+    EXPECT_EQ(line_text(line), "");  // WRITELINE leaves an empty string
     std_textio_writeline(nullptr, nullptr, f, line);  // an empty line
     write_string(line, "last");
     std_textio_writeline(nullptr, nullptr, f, line);
@@ -123,11 +114,11 @@ TEST_F(TextFiles, WrittenValuesReadBackAsTheirTexts) {
     uint8_t c = 0;
     std_textio_read8(nullptr, nullptr, l, &c);
     EXPECT_EQ(c, ' ');
-    EXPECT_EQ(text(l), "2.2512.5 ns    TRUE10011");
+    EXPECT_EQ(line_text(l), "2.2512.5 ns    TRUE10011");
     std_textio_readline(nullptr, nullptr, in, l);
-    EXPECT_EQ(text(l), "");
+    EXPECT_EQ(line_text(l), "");
     std_textio_readline(nullptr, nullptr, in, l);
-    EXPECT_EQ(text(l), "last");
+    EXPECT_EQ(line_text(l), "last");
     EXPECT_TRUE(std_textio_endfile(in));
 }
 
@@ -223,7 +214,7 @@ TEST_F(TextFiles, FilesReadLieBelowTheDataRootAndAreRegularFiles) {
         if (c.status == QNI_OPEN_OK) {
             access_object* line = new_line();
             std_textio_readline(nullptr, nullptr, f, line);
-            EXPECT_EQ(text(line), "in");
+            EXPECT_EQ(line_text(line), "in");
         }
     }
 }
@@ -256,7 +247,7 @@ TEST_F(TextFiles, OperationsOnAFileThatIsNotOpenReportErrors) {
     EXPECT_TRUE(qni_access_variable_is_null(line));
     write_string(line, "text");
     std_textio_writeline(nullptr, nullptr, f, line);
-    EXPECT_EQ(text(line), "text");
+    EXPECT_EQ(line_text(line), "text");
     EXPECT_EQ(reports.count(severity_error), 3);
     EXPECT_TRUE(reports.mentions("int_infile"));
 
@@ -281,7 +272,7 @@ TEST_F(TextFiles, ReadingPastTheEndIsAnError) {
     ASSERT_EQ(open(f, path("one.txt"), QNI_READ_MODE), QNI_OPEN_OK);
     access_object* line = new_line();
     std_textio_readline(nullptr, nullptr, f, line);
-    EXPECT_EQ(text(line), "only");
+    EXPECT_EQ(line_text(line), "only");
     EXPECT_TRUE(std_textio_endfile(f));
     std_textio_readline(nullptr, nullptr, f, line);
     EXPECT_TRUE(qni_access_variable_is_null(line));

@@ -12,7 +12,7 @@
 #include "engine/tables.h"
 #include "platform/stdpkg/std_logic_textio.h"
 #include "probe_units.h"
-#include "stdpkg_test_support.h"
+#include "textio_lines.h"
 #include "support/model_bench.h"
 
 using nelto::testbench::ModelBench;
@@ -27,12 +27,6 @@ namespace {
 
 vector_bounds string_bounds(std::string_view s) { return {1, int32_t(s.size()), 1, int32_t(s.size())}; }
 const uint8_t* bytes(std::string_view s) { return reinterpret_cast<const uint8_t*>(s.data()); }
-
-std::string line_text(access_object* line) {
-    if (qni_access_variable_is_null(line)) return "(null)";
-    const access_value* v = qni_access_variable_all(line);
-    return char_text(v->data, v->bounds->length);
-}
 
 // A file variable of std.textio's TEXT type, opened with `name` as given.
 file_object* open_text_file(const std::string& logical_name, const std::string& name, uint8_t kind,

@@ -1,25 +1,9 @@
 // READ of a CHARACTER and of a STRING from a line.
 #include <gtest/gtest.h>
 
-#include "engine/qni_services.h"
-#include "stdpkg_test_support.h"
+#include "textio_lines.h"
 
 using namespace stdpkg_test;
-
-namespace {
-
-void set_line(access_object* line, std::string_view s) {
-    const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
-    std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, 0, 0);
-}
-
-std::string rest(access_object* line) {
-    if (qni_access_variable_is_null(line)) return "(null)";
-    const access_value* v = qni_access_variable_all(line);
-    return char_text(v->data, v->bounds->length);
-}
-
-}  // namespace
 
 TEST(TextioRead, StringWithGood) {
     const struct {
@@ -40,14 +24,14 @@ TEST(TextioRead, StringWithGood) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line ? c.line : "(null)");
         access_object line{};
-        if (c.line) set_line(&line, c.line);
+        if (c.line) write_string(&line, c.line);
         std::vector<uint8_t> value(size_t(c.width), '#');
         const vector_bounds bounds{c.width, 1, -1, c.width};
         uint8_t good = 7;
         std_textio_read13(nullptr, nullptr, &line, value.data(), &bounds, &good);
         EXPECT_EQ(good, c.good ? 1 : 0);
         EXPECT_EQ(char_text(value.data(), c.width), c.value);
-        EXPECT_EQ(rest(&line), c.rest);
+        EXPECT_EQ(line_text(&line), c.rest);
         qni_access_variable_delete(&line);
     }
 }
@@ -55,7 +39,7 @@ TEST(TextioRead, StringWithGood) {
 TEST(TextioRead, CharacterFromAnExhaustedLineIsAnError) {
     ReportCapture reports;
     access_object line{};
-    set_line(&line, "@");
+    write_string(&line, "@");
     uint8_t c = 0;
     std_textio_read8(nullptr, nullptr, &line, &c);
     EXPECT_EQ(c, '@');

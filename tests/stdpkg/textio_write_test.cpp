@@ -7,7 +7,7 @@
 
 #include "engine/qni_services.h"
 #include "platform/stdpkg/text_format.h"
-#include "stdpkg_test_support.h"
+#include "textio_lines.h"
 
 using namespace stdpkg_test;
 
@@ -19,11 +19,6 @@ std::string line_string(access_object& line) {
     if (qni_access_variable_is_null(&line)) return {};
     const access_value* v = qni_access_variable_all(&line);
     return char_text(v->data, v->bounds->length);
-}
-
-void write_string(access_object* line, std::string_view s, uint8_t justified = right, int32_t field = 0) {
-    const vector_bounds b{1, int32_t(s.size()), 1, int32_t(s.size())};
-    std_textio_write7(nullptr, nullptr, line, reinterpret_cast<const uint8_t*>(s.data()), &b, justified, field);
 }
 
 }  // namespace
