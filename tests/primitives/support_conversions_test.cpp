@@ -76,7 +76,7 @@ TEST_F(SupportConversions, VectorToBitString) {
         vector_bounds out{};
         const uint8_t* text = dolmin_p_3222816464_sub_3034208508_279109243(image(), &out, v.p(), v.b());
         const auto n = int32_t(c.bits.size());
-        EXPECT_EQ(chars(text, out.length), c.expected) << c.bits;
+        EXPECT_EQ(char_text(text, out.length), c.expected) << c.bits;
         EXPECT_TRUE(same_bounds(out, vector_bounds{n, 1, -1, n})) << c.bits;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(SupportConversions, VectorToHexStringSized) {
         const Slv v(c.bits);
         vector_bounds out{};
         const uint8_t* text = dolmin_p_3222816464_sub_3342225202_279109243(image(), &out, v.p(), v.b(), c.n);
-        EXPECT_EQ(chars(text, out.length), c.expected) << c.bits;
+        EXPECT_EQ(char_text(text, out.length), c.expected) << c.bits;
         EXPECT_TRUE(same_bounds(out, vector_bounds{c.n, 1, -1, c.n})) << c.bits;
     }
 }

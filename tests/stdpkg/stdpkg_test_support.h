@@ -9,30 +9,16 @@
 
 #include "engine/qni.h"
 #include "platform/engine/core/engine_state.h"
+#include "support/logic_values.h"
 
 namespace stdpkg_test {
 
-// std_ulogic codes from their characters, e.g. "01UXZWLH-".
-inline uint8_t logic_code(char c) {
-    static constexpr std::string_view letters = "UX01ZWLH-";
-    return uint8_t(letters.find(c));
-}
-inline char logic_char(uint8_t v) { return v < 9 ? "UX01ZWLH-"[v] : '?'; }
-
-// A vector argument: the elements of `text` leftmost first, with bounds (n - 1 downto 0) or,
-// when `ascending`, (0 to n - 1).
-struct Slv {
-    std::vector<uint8_t> data;
-    vector_bounds bounds;
-
-    explicit Slv(std::string_view text, bool ascending = false) {
-        for (char c : text) data.push_back(logic_code(c));
-        const auto n = int32_t(data.size());
-        bounds = ascending ? vector_bounds{0, n - 1, 1, n} : vector_bounds{n - 1, 0, -1, n};
-    }
-    const uint8_t* p() const { return data.data(); }
-    const vector_bounds* b() const { return &bounds; }
-};
+using test_values::char_text;
+using test_values::logic_char;
+using test_values::logic_code;
+using test_values::logic_text;
+using test_values::same_bounds;
+using test_values::Slv;
 
 // Bit vectors ("0110") as bytes 0 and 1.
 inline std::vector<uint8_t> bits(std::string_view text) {
@@ -41,22 +27,10 @@ inline std::vector<uint8_t> bits(std::string_view text) {
     return out;
 }
 
-inline std::string logic_text(const uint8_t* data, int32_t length) {
-    std::string out;
-    for (int32_t i = 0; i < length; ++i) out += logic_char(data[i]);
-    return out;
-}
 inline std::string bit_text(const uint8_t* data, int32_t length) {
     std::string out;
     for (int32_t i = 0; i < length; ++i) out += data[i] ? '1' : '0';
     return out;
-}
-inline std::string char_text(const uint8_t* data, int32_t length) {
-    return length > 0 ? std::string(reinterpret_cast<const char*>(data), size_t(length)) : std::string();
-}
-
-inline bool same_bounds(const vector_bounds& a, const vector_bounds& b) {
-    return a.left == b.left && a.right == b.right && a.direction == b.direction && a.length == b.length;
 }
 
 // Collects the engine's reports while it lives.
