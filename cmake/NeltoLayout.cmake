@@ -55,3 +55,29 @@ function(nelto_layout_family target family reference)
   add_dependencies(${target} ${target}_family_${family})
   set_property(GLOBAL APPEND PROPERTY NELTO_LAYOUT_FAMILY_MEMBERS ${reference} ${members})
 endfunction()
+
+# nelto_compiled_layouts(<library> <data file> ...)
+# An object library holding the layouts of the data files, as didat_layout writes them from the
+# files the program is built with. A program that links it refuses, as a data-file error, a data
+# file whose layout differs from the one its unit's code was compiled against, and (the list
+# being the program's whole set) a data file of a unit the program was built without.
+function(nelto_compiled_layouts library)
+  set(directory ${NELTO_GENERATED_DIR}/compiled_layouts)
+  set(list ${directory}/${library}.list)
+  set(source ${directory}/${library}.cpp)
+  set(files)
+  foreach(didat ${ARGN})
+    get_filename_component(abs ${didat} ABSOLUTE)
+    list(APPEND files ${abs})
+  endforeach()
+  list(SORT files)
+  string(REPLACE ";" "\n" text "${files}")
+  file(CONFIGURE OUTPUT ${list} CONTENT "${text}\n")
+  add_custom_command(OUTPUT ${source}
+    COMMAND didat_layout --compiled-layouts ${source} @${list}
+    DEPENDS ${files} ${list} didat_layout
+    COMMENT "Compiled layouts of ${library}")
+  add_library(${library} OBJECT ${source})
+  target_include_directories(${library} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${library} PRIVATE nelto_engine)
+endfunction()

@@ -2,6 +2,7 @@
 # and model libraries built from globs.
 
 file(GLOB_RECURSE NELTO_ALL_DIDAT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/vesk/*.didat)
+set(NELTO_PROGRAM_DIDAT ${NELTO_ALL_DIDAT})  # every unit's data file, family members included
 add_library(nelto_layout_headers INTERFACE)
 target_include_directories(nelto_layout_headers INTERFACE ${NELTO_GENERATED_DIR})
 if(NELTO_ALL_DIDAT)

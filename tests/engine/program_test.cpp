@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <chrono>
 #include <thread>
 #include <cstdio>
@@ -84,12 +85,52 @@ TEST(Program, ExitCodesFollowWhatHappened) {
         {"data root that is a file", "--data-root=README.md", "fx_top", 2, "--data-root: 'README.md' is not a directory"},
         {"unknown top", "", "no_such_top", 2, "'no_such_top' is not registered"},
         {"unwritable waveform", "--vcd=/nonexistent/dir/x.vcd", "fx_top", 2, "cannot write waveform file"},
+        {"unit built without its data file", "", "fx_uncompiled", 2,
+         "tests/fixtures/engine/fx_uncompiled.didat: 'fx_uncompiled': the program has no compiled layout for this unit"},
     };
     for (const Case& c : cases) {
         Result r = run(c.arguments, c.top);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.name << "\n" << r.out;
         EXPECT_NE(r.out.find(c.output), std::string::npos) << c.name << "\n" << r.out;
     }
+}
+
+// A data file edited after the build: what the unit's code reaches has moved, so the program
+// refuses the file before anything runs; an edit of values alone runs.
+TEST(Program, DataFilesEditedAfterTheBuild) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("nelto_edited_" + std::to_string(::getpid()));
+    fs::create_directories(root / "tests/fixtures");
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "tests/fixtures/engine", root / "tests/fixtures/engine");
+    const fs::path counter = root / "tests/fixtures/engine/fx_counter.didat";
+    const std::string original = read_file(counter);
+    const struct {
+        const char* what;
+        const char* find;
+        const char* replace;
+        int exit_code;
+        const char* output;
+    } cases[] = {
+        {"a text shortened", "\"counter wrapped\"", "\"wrapped\"", 2,
+         "fx_counter.didat:25: 'wrap_text': the unit's code was compiled against another layout: the data file has "
+         "constant 'wrap_text' (array(1 to 7) of character, 7 bytes at offset 152) where the code has constant "
+         "'wrap_text' (array(1 to 15) of character, 15 bytes at offset 152)"},
+        {"a driver removed", "drivers = [{ target = \"q\", port = true }]", "drivers = []", 2,
+         "fx_counter.didat:20: 'mode': the unit's code was compiled against another layout: the data file has "
+         "parameter 'mode'"},
+        {"a value changed", "\"counter wrapped\"", "\"counter Wrapped\"", 0, "counter Wrapped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = original;
+        const size_t at = text.find(c.find);
+        ASSERT_NE(at, std::string::npos);
+        std::ofstream(counter, std::ios::trunc) << text.replace(at, std::strlen(c.find), c.replace);
+        const Result r = run("--stop-time=200ns --data-root=" + root.string());
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        EXPECT_NE(r.out.find(c.output), std::string::npos) << r.out;
+    }
+    fs::remove_all(root);
 }
 
 TEST(Program, UsageErrorsAreOneLine) {

@@ -109,4 +109,5 @@ void fixture_register_units() {
     qni_register_didat("fx_top_raise", "tests/fixtures/engine/fx_top_raise.didat");
     qni_register_didat("fx_top_error", "tests/fixtures/engine/fx_top_error.didat");
     qni_register_didat("fx_top_check", "tests/fixtures/engine/fx_top_check.didat");
+    qni_register_didat("fx_uncompiled", "tests/fixtures/engine/fx_uncompiled.didat");
 }

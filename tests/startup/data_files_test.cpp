@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -58,6 +61,65 @@ TEST(DataRoot, EveryFileOfTheDesignIsFoundBelowTheDataRoot) {
         EXPECT_EQ(r.out.find("Cannot open the memory initialisation file"), std::string::npos) << r.out;
     }
     fs::remove_all(elsewhere);
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A data file edited after the build so that it no longer lays out as its unit's code was
+// compiled: the program refuses it before anything runs, naming the file, the line and the first
+// item that differs (the edits that once ran wrong or crashed: the testbench's delay constant
+// retyped, a type added to std_logic_1164, a block RAM's message text shortened and its memory's
+// range changed).
+TEST(DataRoot, DataFilesThatNoLongerMatchTheCodeAreRefused) {
+    const fs::path root = fs::temp_directory_path() / ("nelto_edited_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const std::string design = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/";
+    const std::string testbench = design + "work/a_2609954029_3212880686.didat";
+    const std::string logic = "vesk/precompiled.exe.sim/ieee/p_2592010699.didat";
+    const std::string block_ram = design + "dolmin/a_3489060177_1501512296.didat";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string find, replace;
+        int line;
+        std::string message;  // after "<file>:<line>: "
+    } cases[] = {
+        {"a time constant retyped", testbench, "name = \"k\"\ntype = \"time\"\nvalue = \"10 ns\"",
+         "name = \"k\"\ntype = \"integer\"\nvalue = 10", 79, "'k': the unit's code was compiled against another layout"},
+        {"a type added", logic, "[[types]]\nname = \"std_logic\"",
+         "[[types]]\nname = \"extra\"\ntype = \"bit\"\n\n[[types]]\nname = \"std_logic\"", 22,
+         "'extra': the unit's code was compiled against another layout"},
+        {"a message text shortened", block_ram, "or NO_CHANGE.\"", "\"", 777,
+         "'check_write_mode_a_text': the unit's code was compiled against another layout"},
+        {"a memory range changed", block_ram, "array(8191 downto 0)", "array(4095 downto 0)", 11,
+         "'data_memory_type': the unit's code was compiled against another layout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = root / c.file;
+        const std::string original = read_text(file);
+        const size_t at = original.find(c.find);
+        ASSERT_NE(at, std::string::npos);
+        write_text(file, std::string(original).replace(at, c.find.size(), c.replace));
+        const Result r = run_in(root, "--stop-time=10ns");
+        write_text(file, original);
+        EXPECT_EQ(r.exit_code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.file + ":" + std::to_string(c.line) + ": " + c.message), std::string::npos) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+    // Untouched, the copy runs.
+    EXPECT_EQ(run_in(root, "--stop-time=10ns").exit_code, 0);
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/interrupts.h"
 #include "platform/engine/elaboration/std_standard.h"
+#include "platform/engine/layout/fingerprint.h"
 
 namespace nelto::engine {
 
@@ -83,6 +84,7 @@ std::string Engine::data_roots_text() const {
 const UnitData& Engine::unit(const std::string& name) {
     if (auto it = unit_data.find(name); it != unit_data.end()) return *it->second;
     UnitData data;
+    bool from_file = false;
     auto reg = units.find(name);
     if (name == kStdStandardName && reg == units.end()) {
         data = parse_unit(std_standard_text(), "<built-in std_standard>");
@@ -92,6 +94,7 @@ const UnitData& Engine::unit(const std::string& name) {
         data = parse_unit(reg->second.text, reg->second.path);
     } else {
         const std::string file = resolve_data_path(reg->second.path);
+        from_file = true;
         try {
             data = load_unit(file, reg->second.path);
         } catch (const DataFileError& error) {
@@ -104,6 +107,10 @@ const UnitData& Engine::unit(const std::string& name) {
     if (data.name != name)
         throw DataFileError(data.path, 0, data.name, "the data file describes unit '" + data.name +
                                                          "', registered as '" + name + "'");
+    // The unit's code reaches its image by the offsets it was compiled with.
+    auto layout = std::make_unique<Layout>(compute_layout(data));
+    check_compiled_layout(data, *layout, from_file);
+    layouts[name] = std::move(layout);
     auto [it, inserted] = unit_data.emplace(name, std::make_unique<UnitData>(std::move(data)));
     return *it->second;
 }

@@ -141,4 +141,28 @@ std::string layout_header_text(const UnitData& unit, const Layout& layout) {
     return out.str();
 }
 
+std::string layout_shape(const Type* type) {
+    std::string text;
+    put_layout_shape(type, [&](std::string_view piece) { text += piece; });
+    return text;
+}
+
+std::vector<LayoutSource> layout_sources(const UnitData& u) {
+    std::vector<LayoutSource> s;
+    s.reserve(64);
+    for (const auto* list : {&u.ports, &u.signals})
+        for (const auto& d : *list) s.push_back({d.line, d.type.get()});
+    for (const auto& p : u.processes) s.push_back({p.line, nullptr});
+    for (const auto& p : u.processes)
+        for (std::size_t w = 0; w < p.waits.size(); ++w) s.push_back({p.line, nullptr});
+    for (const auto& p : u.processes)
+        for (const auto& d : p.drivers) s.push_back({d.target.line ? d.target.line : p.line, nullptr});
+    for (const auto* list : {&u.parameters, &u.constants})
+        for (const auto& d : *list) s.push_back({d.line, d.type.get()});
+    for (const auto& t : u.types) s.push_back({t.line, t.type.get()});
+    for (const auto* list : {&u.tables, &u.variables})
+        for (const auto& d : *list) s.push_back({d.line, d.type.get()});
+    return s;
+}
+
 }  // namespace nelto::engine

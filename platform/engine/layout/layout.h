@@ -3,7 +3,9 @@
 // models include come from the same code.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,5 +51,65 @@ std::string layout_header_text(const UnitData& unit, const Layout& layout);
 
 // Identifier-safe form of a declaration name.
 std::string layout_identifier(const std::string& name);
+
+// Where each layout item comes from, in the layout's order: its declaration's line and, for
+// objects and types, its type.
+struct LayoutSource {
+    int line = 0;
+    const Type* type = nullptr;
+};
+std::vector<LayoutSource> layout_sources(const UnitData& unit);
+
+// A type's shape without its names ("array(7 downto 0) of std_ulogic"; "none" without a type):
+// what the code compiled against it relies on. put_layout_shape hands it to `out` piece by
+// piece (for a fingerprint without building the text).
+template <class Out>
+void put_layout_shape(const Type* t, Out&& out) {
+    if (!t) return out("none");
+    const auto number = [&](int64_t value) {
+        char digits[24];
+        out(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+    };
+    switch (t->kind) {
+        case Type::Kind::scalar: {
+            static constexpr std::string_view scalars[] = {"std_ulogic", "bit",         "boolean", "character",
+                                                           "enumeration", "integer", "real",    "time"};
+            out(scalars[int(t->scalar)]);
+            if (t->scalar == ScalarKind::enumeration)
+                for (const auto& literal : t->literals) {
+                    out(" ");
+                    out(literal);
+                }
+            return;
+        }
+        case Type::Kind::array:
+            if (t->unconstrained) {
+                out("array(<>)");
+            } else {
+                out("array(");
+                number(t->range.left);
+                out(t->range.direction > 0 ? " to " : " downto ");
+                number(t->range.right);
+                out(")");
+            }
+            out(" of ");
+            return put_layout_shape(t->element.get(), out);
+        case Type::Kind::file: return out("file");
+        case Type::Kind::access:
+            out("access to ");
+            return put_layout_shape(t->element.get(), out);
+        case Type::Kind::record:
+            out("record(");
+            for (const auto& f : t->fields) {
+                number(f.offset);
+                out(": ");
+                put_layout_shape(f.type.get(), out);
+                out("; ");
+            }
+            number(t->record_size);
+            return out(" bytes)");
+    }
+}
+std::string layout_shape(const Type* type);
 
 }  // namespace nelto::engine

@@ -21,66 +21,12 @@ const char* kind_name(LayoutItem::Kind k) {
     return "item";
 }
 
-// A type's shape without its names: what the code compiled against it relies on.
-std::string shape(const TypeRef& t) {
-    if (!t) return "none";
-    static const char* const scalars[] = {"std_ulogic", "bit", "boolean", "character",
-                                          "enumeration", "integer", "real", "time"};
-    switch (t->kind) {
-        case Type::Kind::scalar: {
-            std::string s = scalars[int(t->scalar)];
-            if (t->scalar == ScalarKind::enumeration)
-                for (const auto& literal : t->literals) s += " " + literal;
-            return s;
-        }
-        case Type::Kind::array: {
-            std::string s = "array";
-            s += t->unconstrained ? "(<>)"
-                                  : "(" + std::to_string(t->range.left) + (t->range.direction > 0 ? " to " : " downto ") +
-                                        std::to_string(t->range.right) + ")";
-            return s + " of " + shape(t->element);
-        }
-        case Type::Kind::file: return "file";
-        case Type::Kind::access: return "access to " + shape(t->element);
-        case Type::Kind::record: {
-            std::string s = "record(";
-            for (const auto& f : t->fields) s += std::to_string(f.offset) + ": " + shape(f.type) + "; ";
-            return s + std::to_string(t->record_size) + " bytes)";
-        }
-    }
-    return "?";
-}
-
-// Where each layout item comes from, in the layout's order: its declaration's line and, for
-// objects and types, its type.
-struct Source {
-    int line = 0;
-    TypeRef type;
-};
-
-std::vector<Source> sources(const UnitData& u) {
-    std::vector<Source> s;
-    for (const auto* list : {&u.ports, &u.signals})
-        for (const auto& d : *list) s.push_back({d.line, d.type});
-    for (const auto& p : u.processes) s.push_back({p.line, nullptr});
-    for (const auto& p : u.processes)
-        for (std::size_t w = 0; w < p.waits.size(); ++w) s.push_back({p.line, nullptr});
-    for (const auto& p : u.processes)
-        for (const auto& d : p.drivers) s.push_back({d.target.line ? d.target.line : p.line, nullptr});
-    for (const auto& d : u.parameters) s.push_back({d.line, d.type});
-    for (const auto& d : u.constants) s.push_back({d.line, d.type});
-    for (const auto& t : u.types) s.push_back({t.line, t.type});
-    for (const auto& d : u.tables) s.push_back({d.line, d.type});
-    for (const auto& d : u.variables) s.push_back({d.line, d.type});
-    return s;
-}
-
 }  // namespace
 
 void check_same_layout(const UnitData& reference, const Layout& reference_layout, const UnitData& member,
                        const Layout& member_layout) {
     const std::string family = reference.path + " (the layout of its family)";
-    const auto ref_sources = sources(reference), own_sources = sources(member);
+    const auto ref_sources = layout_sources(reference), own_sources = layout_sources(member);
     const auto& ref = reference_layout.items;
     const auto& own = member_layout.items;
     for (std::size_t k = 0; k < ref.size() && k < own.size(); ++k) {
@@ -93,9 +39,10 @@ void check_same_layout(const UnitData& reference, const Layout& reference_layout
         if (r.offset != o.offset || r.size != o.size)
             fault("at image offset " + std::to_string(o.offset) + " with " + std::to_string(o.size) + " bytes, where " +
                   family + " has offset " + std::to_string(r.offset) + " with " + std::to_string(r.size));
-        const TypeRef rt = k < ref_sources.size() ? ref_sources[k].type : nullptr;
-        const TypeRef ot = k < own_sources.size() ? own_sources[k].type : nullptr;
-        if (shape(rt) != shape(ot)) fault("of type " + shape(ot) + ", where " + family + " has " + shape(rt));
+        const Type* rt = k < ref_sources.size() ? ref_sources[k].type : nullptr;
+        const Type* ot = k < own_sources.size() ? own_sources[k].type : nullptr;
+        if (layout_shape(rt) != layout_shape(ot))
+            fault("of type " + layout_shape(ot) + ", where " + family + " has " + layout_shape(rt));
     }
     if (own.size() > ref.size()) {
         const std::size_t k = ref.size();

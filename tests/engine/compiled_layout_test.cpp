@@ -1,0 +1,176 @@
+// A data file against the layout its unit's code was compiled with: any edit that moves, resizes
+// or reshapes what the code reaches is refused with the file, the line and the first item that
+// differs; edits of values alone are taken.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fixtures/script_unit.h"
+#include "platform/engine/core/diagnostics.h"
+#include "platform/engine/data_files/data_file.h"
+#include "platform/engine/layout/fingerprint.h"
+#include "platform/engine/testbench/testbench.h"
+
+using fixture::process_table_of;
+using nelto::engine::DataFileError;
+using nelto::testbench::TestBench;
+
+namespace {
+
+const std::string kCompiled = R"d(format = 1
+unit = "fx_layout"
+kind = "architecture"
+source = "fx_layout.vhd"
+[[types]]
+name = "state_t"
+type = "(idle, run)"
+[[types]]
+name = "word"
+type = "std_logic_vector(7 downto 0)"
+[[ports]]
+name = "clk"
+mode = "in"
+type = "std_logic"
+[[ports]]
+name = "q"
+mode = "out"
+type = "word"
+[[signals]]
+name = "state"
+type = "state_t"
+[[parameters]]
+name = "width"
+type = "integer"
+value = 8
+[[constants]]
+name = "k"
+type = "time"
+value = "200 ns"
+[[constants]]
+name = "message"
+type = "string"
+value = "overflow"
+[[tables]]
+name = "steps"
+type = "array(0 to 3) of integer"
+value = [1, 2, 4, 8]
+[[variables]]
+name = "count"
+type = "natural"
+[[processes]]
+name = "clocked"
+waits = [["clk"]]
+drivers = [{ target = "q" }, { target = "state" }]
+[[processes]]
+name = "start"
+waits = []
+drivers = []
+)d";
+
+// The layout of kCompiled, as a program built with that file holds it.
+void compile_once() {
+    static const auto unit = nelto::engine::parse_unit(kCompiled, "fx_layout.didat");
+    static const auto compiled = nelto::engine::compute_layout(unit);
+    static const std::string text = nelto::engine::layout_text(unit, compiled);
+    static const nelto::engine::CompiledLayout layout{"fx_layout", nelto::engine::layout_fingerprint(unit, compiled),
+                                                      text.c_str()};
+    static const bool registered = nelto::engine::register_compiled_layouts(&layout, 1, false);
+    (void)registered;
+}
+
+// kCompiled with each `find` replaced by its `replace`, in order.
+std::string edited(const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string text = kCompiled;
+    for (const auto& [find, replace] : edits) {
+        const size_t at = text.find(find);
+        EXPECT_NE(at, std::string::npos) << find;
+        if (at != std::string::npos) text.replace(at, find.size(), replace);
+    }
+    return text;
+}
+
+int line_of(const std::string& text, const std::string& piece) {
+    const size_t at = text.find(piece);
+    return at == std::string::npos ? -1 : 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
+}
+
+TEST(CompiledLayout, EditsOfWhatTheCodeReachesAreRefused) {
+    compile_once();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;
+        const char* item;
+        std::string at;  // the text whose line is reported
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a constant retyped", {{"type = \"time\"\nvalue = \"200 ns\"", "type = \"integer\"\nvalue = 200"}}, "k",
+         "name = \"k\"", "the data file has constant 'k' (integer, 4 bytes at offset 200) where the code has constant "
+                          "'k' (time, 8 bytes at offset 200)"},
+        {"a constant text shortened", {{"\"overflow\"", "\"over\""}}, "message", "name = \"message\"",
+         "constant 'message' (array(1 to 4) of character, 4 bytes at offset 208) where the code has constant "
+         "'message' (array(1 to 8) of character, 8 bytes"},
+        {"a table lengthened", {{"(0 to 3) of integer\"\nvalue = [1, 2, 4, 8]", "(0 to 4) of integer\"\nvalue = [1, 2, 4, 8, 16]"}},
+         "steps", "name = \"steps\"", "table 'steps' (array(0 to 4) of integer, 20 bytes"},
+        {"a type added", {{"[[ports]]", "[[types]]\nname = \"extra\"\ntype = \"bit\"\n[[ports]]"}}, "extra",
+         "name = \"extra\"", "the data file has type 'extra' (bit, 80 bytes at offset 376) where the code has table 'steps'"},
+        {"a port's range turned round", {{"(7 downto 0)", "(0 to 7)"}}, "q", "name = \"q\"",
+         "port 'q' (array(0 to 7) of std_ulogic, 16 bytes at offset 80) where the code has port 'q' (array(7 downto 0)"},
+        {"a driver removed", {{"{ target = \"q\" }, { target = \"state\" }", "{ target = \"q\" }"}}, "width",
+         "name = \"width\"", "where the code has driver 'clocked_state'"},
+        {"a wait point added", {{"name = \"start\"\nwaits = []", "name = \"start\"\nwaits = [[\"clk\"]]"}}, "start_0",
+         "name = \"start\"", "the data file has wait 'start_0'"},
+        {"two constants swapped",
+         {{"[[constants]]\nname = \"k\"\ntype = \"time\"\nvalue = \"200 ns\"\n", ""},
+          {"[[tables]]", "[[constants]]\nname = \"k\"\ntype = \"time\"\nvalue = \"200 ns\"\n[[tables]]"}},
+         "message", "name = \"message\"", "the data file has constant 'message'"},
+        {"a signal renamed", {{"name = \"state\"", "name = \"status\""}, {"target = \"state\"", "target = \"status\""}},
+         "status", "name = \"status\"", "signal 'status' (enumeration idle run, 16 bytes at offset 96) where the code has signal 'state'"},
+        {"an enumeration lengthened", {{"(idle, run)", "(idle, run, done)"}}, "state", "name = \"state\"",
+         "(enumeration idle run done,"},
+        {"a variable removed", {{"[[variables]]\nname = \"count\"\ntype = \"natural\"\n", ""}}, "steps",
+         "name = \"steps\"", "the data file ends here, before the code's variable 'count'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = edited(c.edits);
+        TestBench bench;
+        try {
+            bench.add_unit(text, process_table_of(2));
+            bench.elaborate("fx_layout");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.item) << e.what();
+            EXPECT_EQ(e.line(), line_of(text, c.at)) << e.what();
+            EXPECT_NE(e.detail().find("the unit's code was compiled against another layout: "), std::string::npos)
+                << e.what();
+            EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CompiledLayout, EditsOfValuesAreTaken) {
+    compile_once();
+    const std::vector<std::pair<std::string, std::string>> cases[] = {
+        {},
+        {{"\"200 ns\"", "\"100 ns\""}},
+        {{"\"overflow\"", "\"overfull\""}},
+        {{"[1, 2, 4, 8]", "[8, 4, 2, 1]"}},
+        {{"value = 8", "value = 16"}},
+        {{"mode = \"in\"", "mode = \"inout\""}},
+        {{"source = \"fx_layout.vhd\"", "source = \"other.vhd\"\n# a comment"}},
+    };
+    for (const auto& edits : cases) {
+        const std::string text = edited(edits);
+        SCOPED_TRACE(text);
+        TestBench bench;
+        EXPECT_NO_THROW({
+            bench.add_unit(text, process_table_of(2));
+            bench.elaborate("fx_layout");
+        });
+    }
+}
+
+}  // namespace
