@@ -27,6 +27,7 @@ void tamrelcorelib_a_2650720609_3212880686_init(void);  // 300 param_register (a
 void tamrelcorelib_a_1103054423_3212880686_init(void);  // 301 param_add_sub (adder/subtractor 2)
 void tamrelcorelib_a_3308022838_3212880686_init(void);  // 302 add_sub_shell (adder/subtractor 2)
 void tamrelcorelib_p_1705937335_init(void);  // 271 multiplier_config_package
+void tamrelcorelib_a_2196066563_3212880686_init(void);  // 272 param_multiplier
 void tamrelcorelib_p_0718376120_init(void);  // 275 core_declarations_package
 void tamrelcorelib_p_3155556343_init(void);  // 276 core_declarations_package
 }

@@ -285,6 +285,7 @@ const Registration kRegistrations[] = {
     {269, "work_a_1897974371_3675511173", &work_a_1897974371_3675511173_init},
     {270, "work_a_4060464455_0036344260", &work_a_4060464455_0036344260_init},
     {271, "tamrelcorelib_p_1705937335", &tamrelcorelib_p_1705937335_init},
+    {272, "tamrelcorelib_a_2196066563_3212880686", &tamrelcorelib_a_2196066563_3212880686_init},
     {273, "work_a_3115452562_3754129144", &work_a_3115452562_3754129144_init},
     {274, "work_a_3901463219_3212880686", &work_a_3901463219_3212880686_init},
     {275, "tamrelcorelib_p_0718376120", &tamrelcorelib_p_0718376120_init},

@@ -39,14 +39,15 @@ inline const std::vector<void (*)()>& core_model_inits() {
         &tamrelcorelib_a_1854973088_3212880686_init, &tamrelcorelib_a_0300006129_3212880686_init,
         &tamrelcorelib_a_1923907456_3212880686_init, &tamrelcorelib_a_2514406809_3212880686_init,
         &tamrelcorelib_a_1893393360_3212880686_init, &tamrelcorelib_a_2711510433_3212880686_init,
-        &tamrelcorelib_a_2061725686_3212880686_init, &tamrelcorelib_a_2846414582_3212880686_init,
+        &tamrelcorelib_a_2196066563_3212880686_init, &tamrelcorelib_a_2061725686_3212880686_init, &tamrelcorelib_a_2846414582_3212880686_init,
         &tamrelcorelib_a_2787882258_3212880686_init, &tamrelcorelib_a_2650720609_3212880686_init,
         &tamrelcorelib_a_1103054423_3212880686_init, &tamrelcorelib_a_3308022838_3212880686_init};
     return inits;
 }
 
 inline const char* const kWrappers[] = {"work_a_3875028109_2678374668", "work_a_0821072772_0412007069",
-                                        "work_a_3679690379_1135148166", "work_a_0395668709_1442358134"};
+                                        "work_a_3115452562_3754129144", "work_a_3679690379_1135148166",
+                                        "work_a_0395668709_1442358134"};
 
 // The value of a text constant of a generated data file ({ name = "...", type = "string(1 to n)",
 // value = "..." }).

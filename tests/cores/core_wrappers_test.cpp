@@ -11,12 +11,18 @@ using namespace core_test;
 
 namespace {
 
+// At time 0 the inputs are 'U': the multiplier's product of such operands warns as the standard
+// operation does, and nothing else reports.
 TEST(CoreWrappers, ElaborateWithoutReports) {
     for (const char* wrapper : kWrappers) {
         CoreModelBench c;
         c.elaborate(wrapper);
-        c.bench.run_for(1 * ns);
         EXPECT_TRUE(c.reports().empty()) << wrapper << ": " << (c.reports().empty() ? "" : c.reports()[0].message);
+        c.bench.run_for(1 * ns);
+        for (const auto& report : c.reports()) {
+            EXPECT_EQ(report.path, ":multiplier_8x8:core:") << wrapper << ": " << report.message;
+            EXPECT_EQ(report.severity, severity_warning) << wrapper << ": " << report.message;
+        }
     }
 }
 

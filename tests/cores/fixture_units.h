@@ -1,13 +1,15 @@
 // The models' test units (tests/fixtures/cores/, written by tools/core_units/generate.py): the
-// register with every control on a port, and the adder/subtractor with pin-typed operands, the
+// register with every control on a port, the adder/subtractor with pin-typed operands, the
 // bypass, the sign selects and the borrow input on ports, under three foldings of its add mode and
-// of the bypass path.
+// of the bypass path, and the multiplier with its clear following the port ce.
 #pragma once
 
 #include "cores/param_add_sub/add_sub_model.h"
+#include "cores/param_multiplier/multiplier_model.h"
 #include "cores/param_register/register_model.h"
 #include "engine/tables.h"
 #include "layout/fixture_add_sub.h"
+#include "layout/fixture_multiplier.h"
 #include "layout/fixture_register.h"
 
 namespace core_test::fixtures {
@@ -69,5 +71,17 @@ struct AdderTables {
         qni::make_subprogram_table(&add_sub::max_of_widths, &M::full_precision_width, &M::check,
                                    &add_sub::value_if_below_two, &add_sub::either_nonzero);
 };
+
+namespace ML = layout::fixture_multiplier;
+namespace mult = nelto::cores::param_multiplier;
+using Multiplier = mult::Model<NELTO_PARAM_MULTIPLIER_SHAPE(ML, 8, 8, ML::drv_enable_copy_sclr_int,
+                                                             ML::drv_control_once_ctrl_link,
+                                                             ML::drv_control_copy_rdy_int)>;
+inline const auto kMultiplierProcesses = qni::make_process_table(
+    &Multiplier::process<0>, &Multiplier::process<1>, &Multiplier::process<2>, &Multiplier::process<3>,
+    &Multiplier::process<4>, &Multiplier::process<5>, &Multiplier::process<6>, &Multiplier::process<7>,
+    &Multiplier::process<8>, &Multiplier::process<9>);
+inline const auto kMultiplierSubprograms =
+    qni::make_subprogram_table(&mult::latency_stage_count, &mult::low_ones_vector48, &mult::is_single_one_string);
 
 }  // namespace core_test::fixtures

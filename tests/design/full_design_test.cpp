@@ -1,6 +1,6 @@
 // The whole design under the testbench: which units its netlists elaborate, that the
 // registration order is the elaboration order the netlists give, and the lab run with stand-ins
-// for the IP cores.
+// for the IP cores (their wrappers without the core instance).
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -46,26 +46,26 @@ protected:
     const std::map<std::string, int> order = elaboration_order();
 };
 
-// Every architecture unit from the processor system (207) to the testbench (310) has at least one
-// instance. Excepted: the processor system's inner cells (12 to 206), which its own netlist
-// places, and units the program does not register yet (the IP-core models: positions 220 to 223,
-// 251 to 254, 272, 277 to 279 and 300 to 302 come with the cores' netlists inside the wrappers).
+// Every architecture unit from the processor system (207) to the testbench (310) is registered
+// and has at least one instance, and the elaboration, with the IP cores' elaboration calls,
+// reports nothing. Excepted: the processor system's inner cells (12 to 206), which its own netlist
+// places.
 TEST_F(FullDesign, EveryArchitectureUnitOfTheListIsElaborated) {
+    EXPECT_TRUE(bench.reports().empty()) << bench.reports().front().message;
     std::map<std::string, int> instances;
     post_order(root(), [&](const qni_instance& i) { ++instances[i.unit->name]; });
 
-    std::set<std::string> expected, not_registered;
+    std::set<std::string> expected;
     for (const auto& [unit, position] : order) {
         if (!is_architecture(unit) || position < kProcessorCellsFirst) continue;
         if (position <= kProcessorCellsLast) continue;
-        if (engine::engine().units.count(unit)) expected.insert(unit);
-        else not_registered.insert(unit);
+        EXPECT_TRUE(engine::engine().units.count(unit)) << unit << " is not registered";
+        expected.insert(unit);
     }
     std::set<std::string> elaborated;
     for (const auto& [unit, count] : instances)
         if (order.count(unit) && order.at(unit) > kProcessorCellsLast) elaborated.insert(unit);
     EXPECT_EQ(elaborated, expected);
-    for (const auto& unit : not_registered) EXPECT_TRUE(unit.rfind("tamrelcorelib_a_", 0) == 0) << unit;
 
     size_t total = 0, processor_cells = 0;
     for (const auto& [unit, count] : instances) {
@@ -73,8 +73,7 @@ TEST_F(FullDesign, EveryArchitectureUnitOfTheListIsElaborated) {
         if (order.count(unit) && order.at(unit) <= kProcessorCellsLast) processor_cells += count;
     }
     std::cout << "elaborated: " << elaborated.size() << " architecture units of positions 207 to 310 in " << total
-              << " instances (" << processor_cells << " of them processor cells); not yet registered: "
-              << not_registered.size() << " IP-core models\n";
+              << " instances (" << processor_cells << " of them processor cells)\n";
 }
 
 // A unit is registered after every unit it instantiates, and a sheet closes right after the units
@@ -95,21 +94,9 @@ TEST_F(FullDesign, RegistrationOrderIsTheNetlistsElaborationOrder) {
             << first_seen[k - 1] << " is first instantiated before " << first_seen[k];
 }
 
-// The lab run with stand-ins for the IP cores, so that its sequences and data paths can be seen
-// before the cores' own netlists are in.
-class LabWithReferenceCores : public ::testing::Test {
-protected:
-    void SetUp() override {
-        add_reference_cores(bench);
-        register_program_units();
-        bench.elaborate(kTestbench);
-    }
-    ModelBench bench;
-};
-
-// 40 us: the clock manager locks at 424 ns, the reset is released two 5 MHz edges later (624 ns);
-// the time base then starts the multiplication at 19.8 us and the BCD conversion at 23 us.
-TEST_F(LabWithReferenceCores, TheStimulusGoesThroughTheLabToItsOutputs) {
+// The lab's outputs after 40 us: the clock manager locks at 424 ns, the reset is released two
+// 5 MHz edges later (624 ns); the time base then starts the multiplication and the BCD conversion.
+void expect_lab_outputs(ModelBench& bench) {
     bench.run_for(40 * testbench::us);
     const std::pair<const char*, const char*> kExpected[] = {
         {"dut.lock_led", "1"},
@@ -134,6 +121,24 @@ TEST_F(LabWithReferenceCores, TheStimulusGoesThroughTheLabToItsOutputs) {
     for (const auto& [signal, value] : kExpected) EXPECT_EQ(bench.get(signal), value) << signal;
     EXPECT_EQ(bench.worst_severity(), 1);  // the comparators' warnings on the time base before its first edge
 }
+
+// The lab with its IP cores: the multiplication and complement, the BCD conversion and the
+// event count run through the cores' models.
+TEST_F(FullDesign, TheStimulusGoesThroughTheLabAndItsCoresToItsOutputs) { expect_lab_outputs(bench); }
+
+// The lab run with stand-ins for the IP cores, so that its sequences and data paths are tested
+// apart from the cores' models.
+class LabWithReferenceCores : public ::testing::Test {
+protected:
+    void SetUp() override {
+        add_reference_cores(bench);
+        register_program_units();
+        bench.elaborate(kTestbench);
+    }
+    ModelBench bench;
+};
+
+TEST_F(LabWithReferenceCores, TheStimulusGoesThroughTheLabToItsOutputs) { expect_lab_outputs(bench); }
 
 }  // namespace
 }  // namespace nelto::design::test

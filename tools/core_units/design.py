@@ -2,6 +2,7 @@
 generic values, chosen so that no parameter check reports anything; and the data files they give."""
 from add_sub import AddSubGenerics, add_sub_unit
 from counter import CounterGenerics, counter_body_unit, counter_shell_unit
+from multiplier import MultiplierGenerics, multiplier_unit
 from register import RegisterGenerics, register_unit
 from shells import add_sub_shell_unit, wrapper_text
 
@@ -10,6 +11,9 @@ SIGNED, UNSIGNED = 0, 1
 MODE_ADD, MODE_PIN = 0, 2
 COUNT_UP = 0  # the count direction codes are the operand-type codes: up, down, pin
 YES, NO = 1, 0
+
+# Codes of the multiplier configuration package (tamrelcorelib_p_1705937335's data file).
+KIND_EMBEDDED, OPTION_EMBEDDED_ONLY = 1, 1
 
 FAMILY = "corva3e"
 DELAY = "1 ns"   # every level's output delay
@@ -36,6 +40,14 @@ ADD_SUBS = [
          shell="tamrelcorelib_a_3308022838_3212880686",
          wrapper="work_a_0395668709_1442358134", wrapper_ports=("a", "b", "clk", "add", "s")),
 ]
+
+MULTIPLIER = dict(unit="tamrelcorelib_a_2196066563_3212880686", wrapper="work_a_3115452562_3754129144",
+                  wrapper_ports=("clk", "a", "b", "ce", "p"))
+
+
+def multiplier_generics():
+    """8 by 8, a unsigned, b signed, the 16-bit product, embedded multipliers only, one register."""
+    return MultiplierGenerics(FAMILY, 8, UNSIGNED, 8, SIGNED, 16, KIND_EMBEDDED, OPTION_EMBEDDED_ONLY, 1, "00000001")
 
 
 def counter_files(c):
@@ -87,6 +99,10 @@ def core_units():
     units = []
     for c in COUNTERS:
         units += counter_files(c)
+    units.append(multiplier_unit(
+        MULTIPLIER["unit"], multiplier_generics(), ("ce_int", "ctrl_link", "sclr_int"),
+        comment="param_multiplier for the design's multiplier: p = a x b at a rising edge of clk with ce '1', a\n"
+                "unsigned and b two's complement, 8 by 8 bits, the 16-bit product; the clear is constant '0'."))
     for a in ADD_SUBS:
         units += add_sub_files(a)
     return units
@@ -95,6 +111,7 @@ def core_units():
 def wrappers():
     """(wrapper unit, core unit, port map) of each core group."""
     out = [(c["wrapper"], c["shell"], {p: p for p in c["wrapper_ports"]}) for c in COUNTERS]
+    out.append((MULTIPLIER["wrapper"], MULTIPLIER["unit"], {p: p for p in MULTIPLIER["wrapper_ports"]}))
     out += [(a["wrapper"], a["shell"], {p: p for p in a["wrapper_ports"]}) for a in ADD_SUBS]
     return out
 
@@ -106,8 +123,9 @@ def wrapper_file(existing, wrapper):
 
 def fixtures():
     """Test units of the models with every control on a port (tests/fixtures/cores/): a 4-bit
-    register, and a 4-bit adder/subtractor with pin-typed operands and the bypass on ports (its
-    register is the fixture register)."""
+    register, a 4-bit adder/subtractor with pin-typed operands and the bypass on ports (its
+    register is the fixture register), and the design's multiplier with its clear following the
+    port ce and its enable undriven."""
     register = register_unit(
         "fixture_register", 4, {"ce", "aclr", "aset", "ainit", "sclr", "sset", "sinit"},
         RegisterGenerics(4, ainit="1001", sinit="0110"), DELAY,
@@ -120,4 +138,8 @@ def fixtures():
         comment="Test unit: param_add_sub of 4 bits in the counter form (s shows the sum, the carry follows\n"
                 "c_in) with pin-typed operands and the add, ce, sclr, bypass, sign-select and borrow inputs\n"
                 "on ports.")
-    return [register, adder]
+    multiplier = multiplier_unit(
+        "fixture_multiplier", multiplier_generics(), ("sclr_int", "ctrl_link", "rdy_int"), ce_initial="1",
+        comment="Test unit: the design's param_multiplier with its controls bound otherwise: the clear follows\n"
+                "the port ce, the enable is undriven at its initial value '1'.")
+    return [register, adder, multiplier]

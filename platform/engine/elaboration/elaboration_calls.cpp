@@ -93,6 +93,7 @@ const std::map<std::string, Invoker>& invokers() {
         {"b(p,i)", &invoke<U8, P, I>},
         {"b(p,i,i)", &invoke<U8, P, I, I>},
         {"b(p,a)", &invoke<U8, P, P, B>},
+        {"b(p,a,i)", &invoke<U8, P, P, B, I>},
         {"b(p,a,a)", &invoke<U8, P, P, B, P, B>},
         {"b(p,b,a)", &invoke<U8, P, U8, P, B>},
         {"r(p,r)", &invoke<D, P, D>},
