@@ -10,6 +10,13 @@
 
 #include "design/lab_support.h"
 
+// The image places of a converter's process and code table, from its layout header L: every
+// converter's data file names them alike (choices c1, c2, ..., results r1, r2, ..., r_others).
+#define NELTO_CODE_TABLE_PLACES(L)                                                                                \
+    static constexpr std::size_t process = L::proc_convert, wait = L::wait_convert_0, first_choice = L::const_c1, \
+                                 choice_stride = L::const_c2 - L::const_c1, first_result = L::const_r1,           \
+                                 result_stride = L::const_r2 - L::const_r1, others_result = L::const_r_others;
+
 namespace nelto::design {
 
 template <class Unit>

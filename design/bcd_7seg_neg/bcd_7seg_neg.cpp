@@ -14,17 +14,11 @@ struct HexToSegments {
     static constexpr const char* source = "bcd_7seg_neg.vhd";
     static constexpr int32_t statement_line = 51;
     static constexpr int32_t assignment_line = 53;
-    static constexpr std::size_t process = L::proc_convert;
-    static constexpr std::size_t wait = L::wait_convert_0;
     static constexpr std::size_t input = L::sig_hex;
     static constexpr std::size_t output_driver = L::drv_convert_seg;
     static constexpr std::size_t output_width = 7;
     static constexpr std::size_t choice_count = 15;
-    static constexpr std::size_t first_choice = L::const_c1;
-    static constexpr std::size_t choice_stride = L::const_c2 - L::const_c1;
-    static constexpr std::size_t first_result = L::const_r1;
-    static constexpr std::size_t result_stride = L::const_r2 - L::const_r1;
-    static constexpr std::size_t others_result = L::const_r_others;
+    NELTO_CODE_TABLE_PLACES(L)
     static_assert(L::const_c15 == first_choice + 14 * choice_stride &&
                       L::const_r15 == first_result + 14 * result_stride,
                   "the code table lies in the image as choices, then results");

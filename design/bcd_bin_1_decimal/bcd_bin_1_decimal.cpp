@@ -13,17 +13,11 @@ struct BcdToBinary {
     static constexpr const char* source = "bcd_bin_1_decimal.vhd";
     static constexpr int32_t statement_line = 41;
     static constexpr int32_t assignment_line = 42;
-    static constexpr std::size_t process = L::proc_convert;
-    static constexpr std::size_t wait = L::wait_convert_0;
     static constexpr std::size_t input = L::sig_bcd;
     static constexpr std::size_t output_driver = L::drv_convert_bin;
     static constexpr std::size_t output_width = 4;
     static constexpr std::size_t choice_count = 9;
-    static constexpr std::size_t first_choice = L::const_c1;
-    static constexpr std::size_t choice_stride = L::const_c2 - L::const_c1;
-    static constexpr std::size_t first_result = L::const_r1;
-    static constexpr std::size_t result_stride = L::const_r2 - L::const_r1;
-    static constexpr std::size_t others_result = L::const_r_others;
+    NELTO_CODE_TABLE_PLACES(L)
     static_assert(L::const_c9 == first_choice + 8 * choice_stride && L::const_r9 == first_result + 8 * result_stride,
                   "the code table lies in the image as choices, then results");
 };
