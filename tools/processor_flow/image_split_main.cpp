@@ -28,10 +28,7 @@ int main(int argc, char** argv) {
             out << flow::slice_file_text(memory, k, name);
             if (!out) throw flow::FlowError(path.string() + ": cannot write the initialisation file");
         }
-    } catch (const flow::FlowError& e) {
-        std::fprintf(stderr, "image_split: %s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // flow errors and any other
         std::fprintf(stderr, "image_split: %s\n", e.what());
         return 1;
     }

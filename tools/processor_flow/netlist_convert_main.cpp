@@ -10,7 +10,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/engine/core/diagnostics.h"
 #include "platform/engine/data_files/data_file.h"
 #include "tools/processor_flow/flow_error.h"
 #include "tools/processor_flow/netlist_convert.h"
@@ -60,13 +59,7 @@ int main(int argc, char** argv) {
         const flow::Conversion result = flow::convert_netlist(netlist, boundary, boundary_text, units);
         write_text(argv[4], result.data_file);
         write_text(argv[5], flow::tables_text(result.tables));
-    } catch (const flow::FlowError& e) {
-        std::fprintf(stderr, "netlist_convert: %s\n", e.what());
-        return 1;
-    } catch (const engine::DataFileError& e) {
-        std::fprintf(stderr, "netlist_convert: %s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // flow and data-file errors, and any other
         std::fprintf(stderr, "netlist_convert: %s\n", e.what());
         return 1;
     }
