@@ -37,51 +37,28 @@ struct Family {
 #define NELTO_LUT_STRING(x) NELTO_LUT_STRING_(x)
 #define NELTO_LUT_PUSH(h1) units.push_back(#h1);
 
+// One family: its code unit first, then its siblings, from the unit list of the registrations.
+#define NELTO_LUT_FAMILY(name, list, inputs, dual, subprograms)                                         \
+    {                                                                                                   \
+        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_##list##_CODE)};                          \
+        NELTO_##list##_SIBLINGS(NELTO_LUT_PUSH)                                                         \
+        all.push_back({name, NELTO_LUT_STRING(NELTO_##list##_ARCH), inputs, dual, subprograms, units}); \
+    }
+
 // The families in registration order.
 inline std::vector<Family> families() {
     std::vector<Family> all;
-    auto add = [&](const char* name, const char* arch, int inputs, bool dual, int subprograms,
-                   std::vector<std::string> units) {
-        all.push_back({name, arch, inputs, dual, subprograms, std::move(units)});
-    };
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT6_DUAL_CODE)};
-        NELTO_LUT6_DUAL_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_6_input_dual_output", NELTO_LUT_STRING(NELTO_LUT6_DUAL_ARCH), 6, true, 3, units);
-    }
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT3_CODE)};
-        NELTO_LUT3_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_3_input", NELTO_LUT_STRING(NELTO_LUT3_ARCH), 3, false, 1, units);
-    }
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT4_CODE)};
-        NELTO_LUT4_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_4_input", NELTO_LUT_STRING(NELTO_LUT4_ARCH), 4, false, 1, units);
-    }
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT6_CODE)};
-        NELTO_LUT6_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_6_input", NELTO_LUT_STRING(NELTO_LUT6_ARCH), 6, false, 2, units);
-    }
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT2_CODE)};
-        NELTO_LUT2_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_2_input", NELTO_LUT_STRING(NELTO_LUT2_ARCH), 2, false, 0, units);
-    }
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT5_CODE)};
-        NELTO_LUT5_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_5_input", NELTO_LUT_STRING(NELTO_LUT5_ARCH), 5, false, 3, units);
-    }
-    {
-        std::vector<std::string> units{NELTO_LUT_STRING(NELTO_LUT1_CODE)};
-        NELTO_LUT1_SIBLINGS(NELTO_LUT_PUSH)
-        add("lut_1_input", NELTO_LUT_STRING(NELTO_LUT1_ARCH), 1, false, 0, units);
-    }
+    NELTO_LUT_FAMILY("lut_6_input_dual_output", LUT6_DUAL, 6, true, 3)
+    NELTO_LUT_FAMILY("lut_3_input", LUT3, 3, false, 1)
+    NELTO_LUT_FAMILY("lut_4_input", LUT4, 4, false, 1)
+    NELTO_LUT_FAMILY("lut_6_input", LUT6, 6, false, 2)
+    NELTO_LUT_FAMILY("lut_2_input", LUT2, 2, false, 0)
+    NELTO_LUT_FAMILY("lut_5_input", LUT5, 5, false, 3)
+    NELTO_LUT_FAMILY("lut_1_input", LUT1, 1, false, 0)
     return all;
 }
 
+#undef NELTO_LUT_FAMILY
 #undef NELTO_LUT_PUSH
 
 // Entries in a unit's table (the 1-input table holds 4, of which 2 are read).
