@@ -1,13 +1,15 @@
-// The input buffer and the 3-state output buffer through the engine: their nine-valued outputs
-// and their one-time string-parameter checks.
+// The input buffers (the I/O cell's and the clock manager's) and the 3-state output buffer
+// through the engine: their nine-valued outputs and their one-time string-parameter checks.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "layout/dolmin_a_0780662263_2014779070.h"
 #include "layout/dolmin_a_1525108159_2393828108.h"
 #include "layout/dolmin_a_3341709158_0094846637.h"
 #include "platform/engine/core/diagnostics.h"
+#include "primitives/clock_manager/registrations.h"
 #include "primitives/registrations_b.h"
 #include "tests/primitives/model_cell_bench.h"
 
@@ -17,14 +19,23 @@ using namespace cell_test;
 
 constexpr const char* kInputBuffer = "dolmin_a_1525108159_2393828108";
 constexpr const char* kOutputBuffer = "dolmin_a_3341709158_0094846637";
+constexpr const char* kClockInputBuffer = "dolmin_a_0780662263_2014779070";
 
 TEST(InputBufferTest, OutputIsTheInputWithStrengthStripped) {
-    CellBench bench({&dolmin_a_1525108159_2393828108_init}, kInputBuffer);
-    const std::string expected = "XX01XX01X";  // To_X01 of U X 0 1 Z W L H -
-    for (size_t k = 0; k < kNineValues.size(); ++k) {
-        bench.set("i", kNineValues[k]);
-        bench.run_for(0);
-        EXPECT_EQ(bench.value("o"), expected[k]) << "i=" << kNineValues[k];
+    const struct {
+        const char* unit;
+        void (*init)();
+    } buffers[] = {{kInputBuffer, &dolmin_a_1525108159_2393828108_init},
+                   {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init}};
+    for (const auto& b : buffers) {
+        CellBench bench({b.init}, b.unit);
+        const std::string expected = "XX01XX01X";  // To_X01 of U X 0 1 Z W L H -
+        for (size_t k = 0; k < kNineValues.size(); ++k) {
+            bench.set("i", kNineValues[k]);
+            bench.run_for(0);
+            EXPECT_EQ(bench.value("o"), expected[k]) << b.unit << " i=" << kNineValues[k];
+        }
+        EXPECT_TRUE(bench.reports().empty()) << b.unit;
     }
 }
 
@@ -84,10 +95,13 @@ struct Failure {
 TEST(BufferCheckTest, EachUnacceptedValueIsReportedOnceInOrder) {
     namespace In = layout::dolmin_a_1525108159_2393828108;
     namespace Out = layout::dolmin_a_3341709158_0094846637;
+    namespace Clock = layout::dolmin_a_0780662263_2014779070;
     const Failure capacitance{In::const_capacitance_failure, 87};
     const Failure delay_value{In::const_delay_value_failure, 88};
     const Failure delay_choice{In::const_delay_choice_failure, 87};
     const Failure output_capacitance{Out::const_capacitance_failure, 87};
+    const Failure clock_capacitance{Clock::const_capacitance_failure, 85};
+    const Failure clock_delay_value{Clock::const_delay_value_failure, 88};
     struct Case {
         const char* unit;
         void (*init)();
@@ -106,6 +120,14 @@ TEST(BufferCheckTest, EachUnacceptedValueIsReportedOnceInOrder) {
         {kInputBuffer, &dolmin_a_1525108159_2393828108_init, R"(capacitance = "DONT_CAR_")", {capacitance}},
         {kOutputBuffer, &dolmin_a_3341709158_0094846637_init, "", {}},
         {kOutputBuffer, &dolmin_a_3341709158_0094846637_init, R"(capacitance = "NORMAL___")", {output_capacitance}},
+        {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init, "", {}},
+        {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init, R"(delay_value = "9")", {}},
+        {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init, R"(capacitance = "dont_care")", {clock_capacitance}},
+        {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init, R"(delay_value = "A")", {clock_delay_value}},
+        {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init, R"(capacitance = "DONT_CARE", delay_value = "-")",
+         {clock_delay_value}},
+        {kClockInputBuffer, &dolmin_a_0780662263_2014779070_init, R"(capacitance = "NORMAL___", delay_value = " ")",
+         {clock_capacitance, clock_delay_value}},
     };
     for (const auto& c : cases) {
         const bool three_state = std::string_view(c.unit) == kOutputBuffer;
