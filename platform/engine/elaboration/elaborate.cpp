@@ -101,6 +101,12 @@ public:
             std::map<std::string, Value> values = child_parameters[child_decl.name];
             const UnitData& child_unit = child_data(unit, child_decl);
             refuse_cycle(*inst, child_decl);
+            for (const auto& given : values)  // results of elaboration calls
+                if (std::none_of(child_unit.parameters.begin(), child_unit.parameters.end(),
+                                 [&](const ObjectDecl& p) { return p.name == given.first; }))
+                    throw DataFileError(unit.path, child_decl.line, given.first,
+                                        "an elaboration call gives a parameter of instance " + child_decl.name +
+                                            ", but unit " + child_unit.name + " has no parameter of this name");
             for (const auto& assoc : child_decl.parameters) {
                 if (values.count(assoc.name)) continue;  // an elaboration call gave it
                 const ObjectDecl* formal = nullptr;
