@@ -86,16 +86,9 @@ void Model<G, L>::collision_output_update(char* image, void* context, const uint
         case 2:
         case 4: {
             if (!touched(0)) return;
-            if (dw < w) {
-                const int32_t h = integer_at(image, Pl::lane_high);
-                const int32_t word = address_value(address, 14, h + 1), lane = address_value(address, h, low);
-                if (!bits_ok(w, lane * dw + dw - 1, lane * dw) || !word_ok(depth, word)) return;
-                data_copy(word, lane * dw + dw - 1, dw, dw - 1);
-            } else {
-                const int32_t word = address_value(address, 14, low);
-                if (!word_ok(depth, word)) return;
-                data_copy(word, w - 1, w, dw - 1);
-            }
+            const auto at = access::narrow_place(address, dw, w, low, integer_at(image, Pl::lane_high), depth);
+            if (!at) return;
+            data_copy(at->word, at->high, std::min(dw, w), dw - 1);
             update(3, 0, 0);
             return;
         }

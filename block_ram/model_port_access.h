@@ -2,6 +2,9 @@
 // with its parity elements, and the three lane copies.
 #pragma once
 
+#include <algorithm>
+#include <optional>
+
 #include "block_ram/model.h"
 
 namespace nelto::block_ram {
@@ -15,6 +18,25 @@ inline uint8_t* element(uint8_t* memory, int32_t depth, int32_t width, int32_t w
 }
 inline const uint8_t* element(const uint8_t* memory, int32_t depth, int32_t width, int32_t word, int32_t high) {
     return element(const_cast<uint8_t*>(memory), depth, width, word, high);
+}
+
+// The word of a memory of `depth` words of w elements that a port of dw = 1, 2 or 4 elements
+// addresses, and the top element of what the port reaches in it: its lane of a wider word (the
+// lane number is the address from element lane_high down to element low), or the whole word.
+// Empty when an index check failed and reported.
+struct Place {
+    int32_t word, high;
+};
+inline std::optional<Place> narrow_place(const uint8_t* address, int32_t dw, int32_t w, int32_t low,
+                                         int32_t lane_high, int32_t depth) {
+    if (dw < w) {
+        const int32_t word = address_value(address, 14, lane_high + 1), lane = address_value(address, lane_high, low);
+        if (!bits_ok(w, lane * dw + dw - 1, lane * dw) || !word_ok(depth, word)) return std::nullopt;
+        return Place{word, lane * dw + dw - 1};
+    }
+    const int32_t word = address_value(address, 14, low);
+    if (!word_ok(depth, word)) return std::nullopt;
+    return Place{word, w - 1};
 }
 
 }  // namespace access
@@ -58,19 +80,10 @@ void Model<G, L>::read_port(char* image, void*, const uint8_t* address, uint8_t*
     switch (dw) {
         case 1:
         case 2:
-        case 4: {
-            if (dw < w) {
-                const int32_t h = integer_at(image, Pl::lane_high);
-                const int32_t word = address_value(address, 14, h + 1), lane = address_value(address, h, low);
-                if (!bits_ok(w, lane * dw + dw - 1, lane * dw) || !word_ok(depth, word)) return;
-                data_copy(word, lane * dw + dw - 1, dw, dw - 1);
-            } else {
-                const int32_t word = address_value(address, 14, low);
-                if (!word_ok(depth, word)) return;
-                data_copy(word, w - 1, w, dw - 1);
-            }
+        case 4:
+            if (const auto at = access::narrow_place(address, dw, w, low, integer_at(image, Pl::lane_high), depth))
+                data_copy(at->word, at->high, std::min(dw, w), dw - 1);
             return;
-        }
         case 8:
             return read_bytes(8, Pl::lane_high_9, 3);
         case 16:
@@ -113,19 +126,10 @@ void write_lanes(char* image, const uint8_t* address, const uint8_t* parity_in, 
     switch (dw) {
         case 1:
         case 2:
-        case 4: {
-            if (dw < w) {
-                const int32_t h = integer_at(image, Pl::lane_high);
-                const int32_t word = address_value(address, 14, h + 1), l = address_value(address, h, low);
-                if (!bits_ok(w, l * dw + dw - 1, l * dw) || !word_ok(depth, word)) return;
-                lane(0, dw - 1, dw, word, l * dw + dw - 1, &scratch, k0);
-            } else {
-                const int32_t word = address_value(address, 14, low);
-                if (!word_ok(depth, word)) return;
-                lane(0, dw - 1, dw, word, w - 1, &scratch, k0);
-            }
+        case 4:
+            if (const auto at = narrow_place(address, dw, w, low, integer_at(image, Pl::lane_high), depth))
+                lane(0, dw - 1, dw, at->word, at->high, &scratch, k0);
             return;
-        }
         case 8: {
             if (w > 8) {
                 const int32_t h9 = integer_at(image, Pl::lane_high_9);
