@@ -63,6 +63,14 @@ inline void drive_elements(char* image, std::size_t driver, int32_t first, const
 inline void arm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 1; }
 inline void disarm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 0; }
 
+// A copy process of one bit: port := net at `line` of `source`, then it waits on the net again.
+inline void copy_bit(char* image, const char* source, int32_t line, std::size_t net, std::size_t driver,
+                     std::size_t wait) {
+    qni_set_current_line(line, source);
+    drive_port_bit(image, driver, bit_of(image, net));
+    arm(image, wait);
+}
+
 inline process_record& process_of(char* image, std::size_t offset) { return at<process_record>(image, offset); }
 
 // Bounds of a vector declared (length-1 downto 0) and of a constant indexed 0 to length-1.

@@ -13,20 +13,14 @@ namespace {
 
 constexpr const char* kSource = "ipcore_dir/qlor_100m_5m.vhd";
 
-void copy_bit(char* image, int32_t line, std::size_t net, std::size_t driver, std::size_t wait) {
-    qni_set_current_line(line, kSource);
-    drive_port_bit(image, driver, bit_of(image, net));
-    arm(image, wait);
-}
-
 }  // namespace
 
 extern "C" void work_a_1306518255_0912031422_p_0(char* image) {
-    copy_bit(image, 156, L::sig_clkfx_buf, L::drv_copy_clkfx_clkfx_out, L::wait_copy_clkfx_0);
+    copy_bit(image, kSource, 156, L::sig_clkfx_buf, L::drv_copy_clkfx_clkfx_out, L::wait_copy_clkfx_0);
 }
 
 extern "C" void work_a_1306518255_0912031422_p_1(char* image) {
-    copy_bit(image, 174, L::sig_locked_int, L::drv_copy_locked_locked_out, L::wait_copy_locked_0);
+    copy_bit(image, kSource, 174, L::sig_locked_int, L::drv_copy_locked_locked_out, L::wait_copy_locked_0);
 }
 
 namespace nelto::design::tables {

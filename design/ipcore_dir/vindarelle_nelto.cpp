@@ -21,13 +21,6 @@ void copy_element(char* image, int32_t line, const uint8_t* from, int32_t positi
     arm(image, wait);
 }
 
-// A single-bit port := a net.
-void copy_bit(char* image, int32_t line, std::size_t net, std::size_t driver, std::size_t wait) {
-    qni_set_current_line(line, kSource);
-    drive_port_bit(image, driver, bit_of(image, net));
-    arm(image, wait);
-}
-
 }  // namespace
 
 extern "C" void work_a_0815902788_0632001823_p_0(char* image) {
@@ -61,28 +54,28 @@ extern "C" void work_a_0815902788_0632001823_p_5(char* image) {
 }
 
 extern "C" void work_a_0815902788_0632001823_p_6(char* image) {
-    copy_bit(image, 3415, L::sig_io_stb_a_net, L::drv_copy_io_stb_a_io_stb_a, L::wait_copy_io_stb_a_0);
+    copy_bit(image, kSource, 3415, L::sig_io_stb_a_net, L::drv_copy_io_stb_a_io_stb_a, L::wait_copy_io_stb_a_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_7(char* image) {
-    copy_bit(image, 3416, L::sig_io_stb_b_net, L::drv_copy_io_stb_b_io_stb_b, L::wait_copy_io_stb_b_0);
+    copy_bit(image, kSource, 3416, L::sig_io_stb_b_net, L::drv_copy_io_stb_b_io_stb_b, L::wait_copy_io_stb_b_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_8(char* image) {
-    copy_bit(image, 3417, L::sig_io_rnw_net, L::drv_copy_io_rnw_io_rnw, L::wait_copy_io_rnw_0);
+    copy_bit(image, kSource, 3417, L::sig_io_rnw_net, L::drv_copy_io_rnw_io_rnw, L::wait_copy_io_rnw_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_9(char* image) {
-    copy_bit(image, 3418, L::sig_start_net, L::drv_copy_mult_go_mult_go, L::wait_copy_mult_go_0);
+    copy_bit(image, kSource, 3418, L::sig_start_net, L::drv_copy_mult_go_mult_go, L::wait_copy_mult_go_0);
 }
 
 // The same net as process 9, to a second port.
 extern "C" void work_a_0815902788_0632001823_p_10(char* image) {
-    copy_bit(image, 3419, L::sig_start_net, L::drv_copy_bcd_start_bcd_start, L::wait_copy_bcd_start_0);
+    copy_bit(image, kSource, 3419, L::sig_start_net, L::drv_copy_bcd_start_bcd_start, L::wait_copy_bcd_start_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_11(char* image) {
-    copy_bit(image, 3420, L::sig_ready_net, L::drv_copy_ready_ready, L::wait_copy_ready_0);
+    copy_bit(image, kSource, 3420, L::sig_ready_net, L::drv_copy_ready_ready, L::wait_copy_ready_0);
 }
 
 namespace nelto::design::tables {

@@ -23,13 +23,6 @@ using nelto::design::nelto_top::mark;
 
 namespace {
 
-// port := net, one element.
-void copy_bit(char* image, int32_t line, std::size_t net, std::size_t driver, std::size_t wait) {
-    mark(line);
-    drive_port_bit(image, driver, bit_of(image, net));
-    arm(image, wait);
-}
-
 // port(width-1 downto 0) := bus.
 void copy_bus(char* image, int32_t line, std::size_t bus, std::size_t driver, int32_t width, std::size_t wait) {
     mark(line);
@@ -41,42 +34,42 @@ void copy_bus(char* image, int32_t line, std::size_t bus, std::size_t driver, in
 
 extern "C" void work_a_3195821170_3212880686_p_0(char* image) {
     namespace L = layout::work_a_3195821170_3212880686;
-    copy_bit(image, 3815, L::sig_out0_net, L::drv_copy_out0_out0, L::wait_copy_out0_0);
+    copy_bit(image, nelto_top::kSource, 3815, L::sig_out0_net, L::drv_copy_out0_out0, L::wait_copy_out0_0);
 }
 
 extern "C" void work_a_3195821170_3212880686_p_1(char* image) {
     namespace L = layout::work_a_3195821170_3212880686;
-    copy_bit(image, 3816, L::sig_out1_net, L::drv_copy_out1_out1, L::wait_copy_out1_0);
+    copy_bit(image, nelto_top::kSource, 3816, L::sig_out1_net, L::drv_copy_out1_out1, L::wait_copy_out1_0);
 }
 
 extern "C" void work_a_3195821170_3212880686_p_2(char* image) {
     namespace L = layout::work_a_3195821170_3212880686;
-    copy_bit(image, 3817, L::sig_out2_net, L::drv_copy_out2_out2, L::wait_copy_out2_0);
+    copy_bit(image, nelto_top::kSource, 3817, L::sig_out2_net, L::drv_copy_out2_out2, L::wait_copy_out2_0);
 }
 
 extern "C" void work_a_3195821170_3212880686_p_3(char* image) {
     namespace L = layout::work_a_3195821170_3212880686;
-    copy_bit(image, 3818, L::sig_out3_net, L::drv_copy_out3_out3, L::wait_copy_out3_0);
+    copy_bit(image, nelto_top::kSource, 3818, L::sig_out3_net, L::drv_copy_out3_out3, L::wait_copy_out3_0);
 }
 
 extern "C" void work_a_1172242137_3212880686_p_0(char* image) {
     namespace L = layout::work_a_1172242137_3212880686;
-    copy_bit(image, 3955, L::sig_out0_net, L::drv_copy_out0_out0, L::wait_copy_out0_0);
+    copy_bit(image, nelto_top::kSource, 3955, L::sig_out0_net, L::drv_copy_out0_out0, L::wait_copy_out0_0);
 }
 
 extern "C" void work_a_1172242137_3212880686_p_1(char* image) {
     namespace L = layout::work_a_1172242137_3212880686;
-    copy_bit(image, 3956, L::sig_out1_net, L::drv_copy_out1_out1, L::wait_copy_out1_0);
+    copy_bit(image, nelto_top::kSource, 3956, L::sig_out1_net, L::drv_copy_out1_out1, L::wait_copy_out1_0);
 }
 
 extern "C" void work_a_1172242137_3212880686_p_2(char* image) {
     namespace L = layout::work_a_1172242137_3212880686;
-    copy_bit(image, 3957, L::sig_out2_net, L::drv_copy_out2_out2, L::wait_copy_out2_0);
+    copy_bit(image, nelto_top::kSource, 3957, L::sig_out2_net, L::drv_copy_out2_out2, L::wait_copy_out2_0);
 }
 
 extern "C" void work_a_1172242137_3212880686_p_3(char* image) {
     namespace L = layout::work_a_1172242137_3212880686;
-    copy_bit(image, 3958, L::sig_out3_net, L::drv_copy_out3_out3, L::wait_copy_out3_0);
+    copy_bit(image, nelto_top::kSource, 3958, L::sig_out3_net, L::drv_copy_out3_out3, L::wait_copy_out3_0);
 }
 
 extern "C" void work_a_3314908524_3212880686_p_0(char* image) {
@@ -121,7 +114,7 @@ extern "C" void work_a_1112208222_3212880686_p_2(char* image) {
 
 extern "C" void work_a_1295209074_3212880686_p_0(char* image) {
     namespace L = layout::work_a_1295209074_3212880686;
-    copy_bit(image, 1394, L::sig_bit_net, L::drv_copy_bit_bit_out, L::wait_copy_bit_0);
+    copy_bit(image, nelto_top::kSource, 1394, L::sig_bit_net, L::drv_copy_bit_bit_out, L::wait_copy_bit_0);
 }
 
 extern "C" void work_a_1295209074_3212880686_p_1(char* image) {
@@ -131,7 +124,7 @@ extern "C" void work_a_1295209074_3212880686_p_1(char* image) {
 
 extern "C" void work_a_1308117700_3212880686_p_0(char* image) {
     namespace L = layout::work_a_1308117700_3212880686;
-    copy_bit(image, 3135, L::sig_bit_net, L::drv_copy_bit_bit_out, L::wait_copy_bit_0);
+    copy_bit(image, nelto_top::kSource, 3135, L::sig_bit_net, L::drv_copy_bit_bit_out, L::wait_copy_bit_0);
 }
 
 extern "C" void work_a_1308117700_3212880686_p_1(char* image) {
