@@ -17,55 +17,44 @@ constexpr Port other(Port p) { return p == Port::a ? Port::b : Port::a; }
 template <class L, Port P>
 struct PortPlaces;
 
+// The places of one port in a layout L, whose names carry the port letter p.
+#define BLOCK_RAM_PORT_PLACES(p)                                                                                       \
+    static constexpr std::size_t clock_int = L::sig_clock_##p##_int, enable_int = L::sig_enable_##p##_int,             \
+                                 set_reset_int = L::sig_set_reset_##p##_int, address_wide = L::sig_address_##p##_wide, \
+                                 write_enable_wide = L::sig_write_enable_##p##_wide,                                   \
+                                 data_in_wide = L::sig_data_in_##p##_wide,                                             \
+                                 parity_in_wide = L::sig_parity_in_##p##_wide,                                         \
+                                 collision_address = L::sig_collision_address_##p,                                     \
+                                 set_reset_value = L::sig_set_reset_value_##p##_signal,                                \
+                                 init_output = L::sig_init_output_##p##_signal,                                        \
+                                 data_latch_driver = L::drv_main_ram_process_data_latch_##p,                           \
+                                 parity_latch_driver = L::drv_main_ram_process_parity_latch_##p,                       \
+                                 data_bits = L::const_data_bits_##p, address_low_bit = L::const_address_low_bit_##p,   \
+                                 lane_high = L::const_lane_select_high_bit_##p,                                        \
+                                 lane_high_9 = L::const_lane_select_high_bit_9_##p,                                    \
+                                 lane_high_18 = L::const_lane_select_high_bit_18_##p,                                  \
+                                 mode_code = L::var_mode_code_##p, data_out_word = L::var_data_out_word_##p,           \
+                                 parity_out_word = L::var_parity_out_word_##p, edge_time = L::var_edge_time_##p,       \
+                                 latched_address = L::var_latched_address_##p,                                         \
+                                 latched_write_enable = L::var_latched_write_enable_##p,                               \
+                                 latched_data = L::var_latched_data_##p, latched_parity = L::var_latched_parity_##p,   \
+                                 latched_collision_address = L::var_latched_collision_address_##p,                     \
+                                 write_mode = L::param_write_mode_##p,                                                 \
+                                 write_mode_type = L::type_write_mode_##p##_type,                                      \
+                                 set_reset_priority = L::param_set_reset_priority_##p,                                 \
+                                 set_reset_priority_type = L::type_set_reset_priority_##p##_type;
+
 template <class L>
 struct PortPlaces<L, Port::a> {
-    static constexpr std::size_t clock_int = L::sig_clock_a_int, enable_int = L::sig_enable_a_int,
-                                 set_reset_int = L::sig_set_reset_a_int, address_wide = L::sig_address_a_wide,
-                                 write_enable_wide = L::sig_write_enable_a_wide, data_in_wide = L::sig_data_in_a_wide,
-                                 parity_in_wide = L::sig_parity_in_a_wide,
-                                 collision_address = L::sig_collision_address_a,
-                                 set_reset_value = L::sig_set_reset_value_a_signal,
-                                 init_output = L::sig_init_output_a_signal,
-                                 data_latch_driver = L::drv_main_ram_process_data_latch_a,
-                                 parity_latch_driver = L::drv_main_ram_process_parity_latch_a,
-                                 data_bits = L::const_data_bits_a, address_low_bit = L::const_address_low_bit_a,
-                                 lane_high = L::const_lane_select_high_bit_a,
-                                 lane_high_9 = L::const_lane_select_high_bit_9_a,
-                                 lane_high_18 = L::const_lane_select_high_bit_18_a, mode_code = L::var_mode_code_a,
-                                 data_out_word = L::var_data_out_word_a, parity_out_word = L::var_parity_out_word_a,
-                                 edge_time = L::var_edge_time_a, latched_address = L::var_latched_address_a,
-                                 latched_write_enable = L::var_latched_write_enable_a,
-                                 latched_data = L::var_latched_data_a, latched_parity = L::var_latched_parity_a,
-                                 latched_collision_address = L::var_latched_collision_address_a,
-                                 write_mode = L::param_write_mode_a, write_mode_type = L::type_write_mode_a_type,
-                                 set_reset_priority = L::param_set_reset_priority_a,
-                                 set_reset_priority_type = L::type_set_reset_priority_a_type;
+    BLOCK_RAM_PORT_PLACES(a)
 };
 
 template <class L>
 struct PortPlaces<L, Port::b> {
-    static constexpr std::size_t clock_int = L::sig_clock_b_int, enable_int = L::sig_enable_b_int,
-                                 set_reset_int = L::sig_set_reset_b_int, address_wide = L::sig_address_b_wide,
-                                 write_enable_wide = L::sig_write_enable_b_wide, data_in_wide = L::sig_data_in_b_wide,
-                                 parity_in_wide = L::sig_parity_in_b_wide,
-                                 collision_address = L::sig_collision_address_b,
-                                 set_reset_value = L::sig_set_reset_value_b_signal,
-                                 init_output = L::sig_init_output_b_signal,
-                                 data_latch_driver = L::drv_main_ram_process_data_latch_b,
-                                 parity_latch_driver = L::drv_main_ram_process_parity_latch_b,
-                                 data_bits = L::const_data_bits_b, address_low_bit = L::const_address_low_bit_b,
-                                 lane_high = L::const_lane_select_high_bit_b,
-                                 lane_high_9 = L::const_lane_select_high_bit_9_b,
-                                 lane_high_18 = L::const_lane_select_high_bit_18_b, mode_code = L::var_mode_code_b,
-                                 data_out_word = L::var_data_out_word_b, parity_out_word = L::var_parity_out_word_b,
-                                 edge_time = L::var_edge_time_b, latched_address = L::var_latched_address_b,
-                                 latched_write_enable = L::var_latched_write_enable_b,
-                                 latched_data = L::var_latched_data_b, latched_parity = L::var_latched_parity_b,
-                                 latched_collision_address = L::var_latched_collision_address_b,
-                                 write_mode = L::param_write_mode_b, write_mode_type = L::type_write_mode_b_type,
-                                 set_reset_priority = L::param_set_reset_priority_b,
-                                 set_reset_priority_type = L::type_set_reset_priority_b_type;
+    BLOCK_RAM_PORT_PLACES(b)
 };
+
+#undef BLOCK_RAM_PORT_PLACES
 
 // The folded data and parity bits of one port.
 template <class G, Port P>
