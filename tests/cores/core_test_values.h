@@ -12,22 +12,17 @@
 #include "startup/package_images.h"
 #include "engine/qni.h"
 #include "platform/engine/core/failure.h"
+#include "support/logic_values.h"
 #include "support/model_bench.h"
 
 namespace core_test {
 
-inline uint8_t logic_code(char c) { return uint8_t(std::string_view("UX01ZWLH-").find(c)); }
-inline char logic_char(uint8_t v) { return v < 9 ? "UX01ZWLH-"[v] : '?'; }
+using test_values::logic_char;
+using test_values::logic_code;
+using test_values::logic_text;
+using test_values::same_bounds;
 
-inline std::string logic_text(const uint8_t* data, int32_t length) {
-    std::string out;
-    for (int32_t i = 0; i < length; ++i) out += logic_char(data[i]);
-    return out;
-}
-
-inline std::string chars(const uint8_t* data, int32_t length) {
-    return length > 0 ? std::string(reinterpret_cast<const char*>(data), size_t(length)) : std::string();
-}
+inline std::string chars(const uint8_t* data, int32_t length) { return test_values::char_text(data, length); }
 
 // A vector argument, leftmost element first, indexed (n - 1 downto 0) unless bounds are given.
 struct Slv {
@@ -59,9 +54,6 @@ inline std::string image_text(const char* image, const nelto::cores::package_tex
     return std::string(image + t.offset, size_t(t.length));
 }
 
-inline bool same_bounds(const vector_bounds& a, const vector_bounds& b) {
-    return a.left == b.left && a.right == b.right && a.direction == b.direction && a.length == b.length;
-}
 
 // A test bench with the twelve core packages registered and every package image fetched.
 struct CoreBench {
