@@ -18,8 +18,9 @@ void Engine::reset() {
     packages.clear();
     package_order.clear();
     bench_drivers.clear();
-    nets.clear();
     processes.clear();
+    design.~DesignTables();
+    new (&design) DesignTables();
     owned_types.clear();
     owned_storage.clear();
     unit_data.clear();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,34 +41,84 @@ struct Report {
     std::string message;
 };
 
-// A queued wake-up: a driver with a transaction due, or a process's timed wait.
-struct QueueEntry {
-    int64_t time;
-    uint64_t order;  // insertion order, for determinism
-    qni_driver* driver;
-    qni_process* process;
-    uint64_t serial;  // processes: must match the process's wake_serial
-    bool operator>(const QueueEntry& o) const { return time != o.time ? time > o.time : order > o.order; }
+// An entry of the time queue: a driver slot whose first pending transaction falls due, or a
+// process's timed wake-up. Entries that no longer stand are skipped when their time comes.
+struct TimedEntry {
+    uint32_t id;  // slot or process number
+    uint32_t is_process;
+};
+
+// The future: entries grouped by time, a bucket per distinct time. Finding a time's bucket is a
+// hash look-up and ordering the distinct times a heap of them, so the cost of an entry does not
+// grow with the design; buckets keep their storage, so a long run allocates nothing.
+class TimeQueue {
+public:
+    void push(int64_t time, TimedEntry entry);
+    bool empty() const { return heap_.empty(); }
+    int64_t earliest() const { return heap_.front().time; }
+    // Takes the earliest bucket's entries (appended to `out`, in insertion order).
+    void take_earliest(std::vector<TimedEntry>& out);
+    void clear();
+
+private:
+    struct Bucket {
+        int64_t time = 0;
+        std::vector<TimedEntry> entries;
+    };
+    struct HeapItem {
+        int64_t time;
+        uint32_t bucket;
+    };
+    uint32_t find(int64_t time) const;  // bucket number or UINT32_MAX
+    void insert_index(int64_t time, uint32_t bucket);
+    void erase_index(int64_t time);
+    std::vector<Bucket> buckets_;
+    std::vector<uint32_t> free_buckets_;
+    std::vector<HeapItem> heap_;
+    std::vector<uint32_t> index_;  // open addressing by time: bucket + 1, 0 empty
+    size_t indexed_ = 0;
 };
 
 struct KernelState {
     int64_t now = 0;
     uint64_t delta = 0;        // delta cycle within the current time
     uint64_t cycle = 0;        // simulation cycles since the start (event stamps)
-    uint64_t order = 0;
-    std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<QueueEntry>> queue;
-    std::vector<qni_driver*> delta_drivers;   // transactions due in the next delta
-    std::vector<QueueEntry> delta_wakes;      // zero-delay timed waits
-    std::vector<Net*> dirty_nets;
+    TimeQueue queue;
+    std::vector<uint32_t> delta_slots;      // slots with a transaction due in the next delta
+    std::vector<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
+    std::vector<nelto::engine::Net*> dirty_nets;
     std::vector<Net*> recorded_changes;  // recorded nets changed in the current time step
     std::vector<qni_process*> runnable;
     // Scratch lists reused from cycle to cycle (no allocation on the common path).
-    std::vector<qni_driver*> applying;
-    std::vector<QueueEntry> waking;
+    std::vector<uint32_t> applying;
+    std::vector<TimedEntry> waking;
     std::vector<qni_process*> running;
     bool initialised = false;
     bool finished = false;       // nothing left to do or the run ended
     RunStats stats;
+};
+
+// The design's numbered data: what the kernel touches on every event.
+struct DesignTables {
+    std::deque<Net> nets;
+    std::vector<ElementInfo> elements;    // by element number
+    std::vector<uint64_t> event_cycle;    // by element number: cycle of the latest event (0 none)
+    std::vector<wait_entry*> readers;     // reader table, ranges by ElementInfo
+    std::vector<std::vector<uint32_t>> many_sources;  // slots of elements with several sources
+    std::deque<qni_signal> signals;
+    std::deque<qni_driver> drivers;       // by driver number
+    std::vector<DriverSlot> slots;        // by slot number
+    std::vector<PendingTransaction> pool;  // pending transactions after the first of a slot
+    uint32_t pool_free = 0;                // free list through `next`, 0 empty
+    std::deque<qni_process> process_store;
+    // Built during elaboration, turned into the tables above, then dropped.
+    std::vector<std::pair<uint32_t, wait_entry*>> reader_pairs;
+    std::vector<std::pair<uint32_t, uint32_t>> source_pairs;  // element, slot
+    // Net values: chunks that hold each net's values followed by its last values.
+    std::vector<std::unique_ptr<uint8_t[]>> value_chunks;
+    uint8_t* chunk = nullptr;  // the chunk small nets are taken from
+    size_t chunk_used = 0;
+    char* resolution_image = nullptr;
 };
 
 class Engine;
@@ -103,12 +153,11 @@ public:
 
     // The elaborated design.
     std::unique_ptr<qni_instance> root;
-    std::vector<std::unique_ptr<Net>> nets;
-    std::vector<qni_process*> processes;  // every process, elaboration order
+    DesignTables design;
+    std::vector<qni_process*> processes;  // every process, elaboration order (by number)
     std::vector<std::unique_ptr<qni_type>> owned_types;
     std::vector<std::unique_ptr<char[]>> owned_storage;
-    std::vector<qni_driver*> bench_drivers_storage;
-    std::vector<std::unique_ptr<qni_driver>> bench_drivers;
+    std::vector<qni_driver*> bench_drivers;
     bool elaborated = false;
 
     // Kernel.

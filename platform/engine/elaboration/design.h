@@ -1,102 +1,121 @@
 // The elaborated design: nets, signal views, drivers, processes and instances.
+//
+// The kernel's hot data are numbered and kept in arrays: every net element has a number (its
+// event stamp, readers and sources are found by it), every driven element of a driver is a
+// `DriverSlot` with a number, every process a number. Names, types and the instance tree are
+// kept beside them for messages, the waveform and the test bench.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/qni.h"
-#include "platform/engine/layout/layout.h"
 #include "platform/engine/data_files/unit_data.h"
+#include "platform/engine/layout/layout.h"
 
 namespace nelto::engine {
 
+constexpr int64_t kNothingPending = -1;        // DriverSlot::time0 when no transaction is pending
+constexpr uint32_t kNoSource = UINT32_MAX;     // ElementInfo::source of an undriven element
+constexpr uint32_t kManySources = 0x80000000;  // ElementInfo::source: index into the multi-source lists
 
+// One driven element of a driver: its driving value and its pending transactions in ascending
+// time order, the first one here, the others in the kernel's transaction pool.
+struct DriverSlot {
+    uint64_t driving = 0;
+    uint64_t value0 = 0;
+    int64_t time0 = kNothingPending;
+    uint32_t more = 0;     // pool index of the second pending transaction, 0: none
+    uint32_t element = 0;  // the net element it drives
+    uint32_t driver = 0;   // the driver's number
+    bool in_delta = false;  // listed for the next delta cycle
+};
 
-// One transaction of a driver element: its time and raw value (up to 8 bytes).
-struct Transaction {
+// A pending transaction after a slot's first one.
+struct PendingTransaction {
     int64_t time;
     uint64_t value;
+    uint32_t next;  // 0: the last one
 };
 
-// A source of a net element: a driver and the element's index within that driver.
-struct Source {
-    qni_driver* driver;
-    uint32_t element;
-};
-
-struct NetElement {
-    std::vector<Source> sources;
-    const uint64_t* single_source = nullptr;  // the driving value when there is exactly one source
-    std::vector<wait_entry*> readers;  // wait entries whose sensitivity includes this element
-    uint64_t event_cycle = 0;          // cycle number of the latest event (0: none yet)
-    uint64_t dirty_cycle = 0;          // cycle in which a source changed (to update once)
+// What the kernel knows of a net element.
+struct ElementInfo {
+    uint32_t net = 0;             // the net's number
+    uint32_t source = kNoSource;  // one source: its slot; several: kManySources | list index
+    uint32_t readers = 0;         // its wait entries: reader table [readers, readers_end)
+    uint32_t readers_end = 0;
+    uint64_t dirty_cycle = 0;  // cycle in which a source changed (to update it once)
 };
 
 // A net: the shared storage of a signal and every port collapsed onto it.
 struct Net {
-    std::string name;  // path of the declaring signal
-    TypeRef type;      // of the whole declaring signal
-    uint32_t element_size = 1;
+    uint8_t* value = nullptr;       // current values, element after element
+    uint8_t* last_value = nullptr;  // values before each element's latest event
+    uint32_t first_element = 0;     // number of its first element
     uint32_t count = 0;
-    std::unique_ptr<uint8_t[]> value;
-    std::unique_ptr<uint8_t[]> last_value;
-    std::vector<NetElement> elements;
+    uint32_t element_size = 1;
     bool resolved = false;
-    bool recorded = false;          // has a waveform variable
-    int32_t record_slot = -1;
-    uint64_t recorded_change = 0;   // time step stamp of the last change, for the waveform
-    std::vector<uint32_t> dirty;    // elements to update in the current cycle
+    bool recorded = false;  // has a waveform variable
     bool in_dirty_list = false;
+    int32_t record_slot = -1;
+    uint64_t recorded_change = 0;  // set while listed as changed in the current time step
+    std::vector<uint32_t> dirty;   // elements (from 0) to update in the current cycle, for nets of several
+    std::string name;              // path of the declaring signal
+    TypeRef type;                  // of the whole declaring signal
 
-    uint8_t* at(uint32_t element) { return value.get() + size_t(element) * element_size; }
+    uint8_t* at(uint32_t element) { return value + size_t(element) * element_size; }
 };
 
 }  // namespace nelto::engine
 
 // The engine-private parts named by the records of engine/qni.h.
 struct qni_signal {
-    nelto::engine::Net* net = nullptr;
-    uint32_t first = 0;  // first net element
+    uint32_t element = 0;  // number of its first net element
     uint32_t count = 0;
-    nelto::engine::TypeRef type;
-    std::string path;  // hierarchical name, e.g. ":top:u1:q"
+    uint8_t* last_value = nullptr;  // the net's last values at the view's first element
+    nelto::engine::Net* net = nullptr;
+    uint32_t first = 0;  // first element within the net
+    uint32_t index = 0;  // port or signal number in its instance (ports first)
     struct qni_instance* instance = nullptr;
+    nelto::engine::TypeRef type;
+    std::string path() const;  // hierarchical name, e.g. ":top:u1:q"
 };
 
 struct qni_driver {
     transaction_record transaction{};
-    std::vector<uint8_t> buffer;
-    qni_signal* target = nullptr;   // the view it drives through
-    uint32_t drive_first = 0;       // elements of the target this driver drives
+    uint32_t slot_base = 0;     // its slots: slot_base .. slot_base + drive_count - 1
+    uint32_t drive_first = 0;   // elements of the target this driver drives
     uint32_t drive_count = 0;
     uint32_t element_size = 1;
-    std::vector<uint64_t> driving;  // current driving value per driven element
-    std::vector<std::vector<nelto::engine::Transaction>> waveform;  // pending, per driven element
-    struct qni_process* owner = nullptr;
+    uint32_t number = 0;
     bool port = false;
-    bool in_delta_list = false;
-    // The preceding first_trans_delta, which an inertial rejection refers to.
-    int64_t last_time = -1;
+    // The preceding first_trans_delta, which an inertial rejection refers to, and the time of
+    // the assignment's latest waveform element.
     uint32_t last_first = 0;
     uint32_t last_count = 0;
+    int64_t last_time = -1;
+    int64_t wave_time = -1;
+    qni_signal* target = nullptr;  // the view it drives through
+    struct qni_process* owner = nullptr;
+    std::unique_ptr<uint8_t[]> buffer;
     std::string name;
 };
 
 struct qni_process {
     qni_process_fn function = nullptr;
     char* image = nullptr;
-    struct qni_instance* instance = nullptr;
-    uint32_t number = 0;
-    std::string name;
-    process_record* record = nullptr;
-    std::vector<wait_entry*> waits;
+    wait_entry* waits = nullptr;  // its wait entries, consecutive in the image
+    uint32_t wait_count = 0;
+    uint32_t number = 0;        // in elaboration order
     int64_t wake_time = -1;     // pending timed wake-up, -1 none
-    uint64_t wake_serial = 0;   // invalidates stale queue entries
     uint64_t queued_cycle = 0;  // cycle for which it is queued to run
-    bool finished = false;
     uint64_t calls = 0;
+    struct qni_instance* instance = nullptr;
+    process_record* record = nullptr;
+    std::string name;
 };
 
 struct qni_instance {
@@ -108,8 +127,6 @@ struct qni_instance {
     char* image = nullptr;
     qni_instance* parent = nullptr;
     std::vector<std::unique_ptr<qni_instance>> children;
-    std::vector<std::unique_ptr<qni_signal>> signals;  // ports then signals, file order
-    std::vector<std::unique_ptr<qni_process>> processes;
-    std::vector<std::unique_ptr<qni_driver>> drivers;
+    std::vector<qni_signal*> signals;  // ports then signals, file order (owned by the engine)
     bool is_package = false;
 };

@@ -195,32 +195,32 @@ private:
     void create_processes(qni_instance& inst, const UnitRegistration& reg) {
         const UnitData& unit = *inst.unit;
         const Layout& layout = *inst.layout;
+        DesignTables& d = e.design;
         for (size_t p = 0; p < unit.processes.size(); ++p) {
             const ProcessDecl& decl = unit.processes[p];
-            auto proc = std::make_unique<qni_process>();
-            proc->function = reg.processes[p];
-            proc->image = inst.image;
-            proc->instance = &inst;
-            proc->number = uint32_t(p);
-            proc->name = decl.name;
-            proc->record = reinterpret_cast<process_record*>(inst.image + layout.process_offsets[p]);
-            proc->record->engine = proc.get();
+            qni_process& proc = d.process_store.emplace_back();
+            proc.function = reg.processes[p];
+            proc.image = inst.image;
+            proc.instance = &inst;
+            proc.number = uint32_t(e.processes.size());
+            proc.name = decl.name;
+            proc.record = reinterpret_cast<process_record*>(inst.image + layout.process_offsets[p]);
+            proc.record->engine = &proc;
+            proc.wait_count = uint32_t(decl.waits.size());
+            if (!decl.waits.empty()) proc.waits = reinterpret_cast<wait_entry*>(inst.image + layout.wait_offsets[p][0]);
             for (size_t w = 0; w < decl.waits.size(); ++w) {
                 auto* entry = reinterpret_cast<wait_entry*>(inst.image + layout.wait_offsets[p][w]);
-                entry->engine = proc.get();
-                proc->waits.push_back(entry);
+                if (entry != proc.waits + w)
+                    throw DataFileError(unit.path, decl.line, decl.name, "wait entries are not consecutive in the image");
+                entry->engine = &proc;
                 for (const auto& ref : decl.waits[w].sensitivity) {
                     ElementRange r = resolve_reference(inst, ref);
-                    for (uint32_t k = 0; k < r.count; ++k) {
-                        auto& readers = r.view->net->elements[r.view->first + r.first + k].readers;
-                        if (readers.empty() || readers.back() != entry) readers.push_back(entry);
-                    }
+                    for (uint32_t k = 0; k < r.count; ++k) d.reader_pairs.push_back({r.view->element + r.first + k, entry});
                 }
             }
-            for (size_t d = 0; d < decl.drivers.size(); ++d)
-                create_driver(inst, *proc, decl.drivers[d], layout.driver_offsets[p][d]);
-            e.processes.push_back(proc.get());
-            inst.processes.push_back(std::move(proc));
+            for (size_t i = 0; i < decl.drivers.size(); ++i)
+                create_driver(inst, proc, decl.drivers[i], layout.driver_offsets[p][i]);
+            e.processes.push_back(&proc);
         }
     }
 
@@ -229,18 +229,18 @@ private:
         whole.slice.reset();
         ElementRange target = resolve_reference(inst, whole);
         ElementRange driven = resolve_reference(inst, decl.target);
-        auto drv = std::make_unique<qni_driver>();
-        drv->target = target.view;
-        drv->drive_first = driven.first;
-        drv->drive_count = driven.count;
-        drv->element_size = target.view->net->element_size;
-        drv->buffer.assign(size_t(target.view->count) * drv->element_size + 8, 0);
-        drv->transaction.value_buffer = drv->buffer.data();
-        drv->driving.assign(driven.count, 0);
-        drv->waveform.resize(driven.count);
-        drv->owner = &proc;
-        drv->port = decl.port;
-        drv->name = proc.name + " -> " + target.view->path;
+        DesignTables& d = e.design;
+        qni_driver& drv = d.drivers.emplace_back();
+        drv.number = uint32_t(d.drivers.size() - 1);
+        drv.target = target.view;
+        drv.drive_first = driven.first;
+        drv.drive_count = driven.count;
+        drv.element_size = target.view->net->element_size;
+        drv.buffer = std::make_unique<uint8_t[]>(size_t(target.view->count) * drv.element_size + 8);
+        drv.transaction.value_buffer = drv.buffer.get();
+        drv.owner = &proc;
+        drv.port = decl.port;
+        drv.slot_base = uint32_t(d.slots.size());
 
         // The driver starts with the target's declared initial value.
         const ObjectDecl* target_decl = nullptr;
@@ -251,18 +251,19 @@ private:
         for (uint32_t k = 0; k < driven.count; ++k) {
             uint64_t v = 0;
             uint32_t element = driven.first + k;
-            if (target_decl && target_decl->value.bytes.size() >= size_t(element + 1) * drv->element_size)
-                std::memcpy(&v, target_decl->value.bytes.data() + size_t(element) * drv->element_size, drv->element_size);
+            if (target_decl && target_decl->value.bytes.size() >= size_t(element + 1) * drv.element_size)
+                std::memcpy(&v, target_decl->value.bytes.data() + size_t(element) * drv.element_size, drv.element_size);
             else
-                std::memcpy(&v, target.view->net->at(target.view->first + element), drv->element_size);
-            drv->driving[k] = v;
-            auto& net_element = target.view->net->elements[target.view->first + element];
-            net_element.sources.push_back({drv.get(), k});
+                std::memcpy(&v, target.view->net->at(target.view->first + element), drv.element_size);
+            DriverSlot& slot = d.slots.emplace_back();
+            slot.driving = v;
+            slot.element = target.view->element + element;
+            slot.driver = drv.number;
+            d.source_pairs.push_back({slot.element, uint32_t(d.slots.size() - 1)});
         }
         auto* record = reinterpret_cast<driver_record*>(inst.image + offset);
-        record->transaction = &drv->transaction;
-        record->engine = drv.get();
-        inst.drivers.push_back(std::move(drv));
+        record->transaction = &drv.transaction;
+        record->engine = &drv;
     }
 
     void run_elaboration_calls(qni_instance& inst, std::map<std::string, std::map<std::string, Value>>& children) {
@@ -273,18 +274,32 @@ private:
 
 }  // namespace
 
-void check_sources(Net& net) {
+namespace {
+
+const qni_driver& driver_of(const DesignTables& d, uint32_t slot) { return d.drivers[d.slots[slot].driver]; }
+
+// Sources of each element, in the order the drivers were made.
+std::vector<uint32_t> sources_of(const DesignTables& d, uint32_t element) {
+    const uint32_t source = d.elements[element].source;
+    if (source == kNoSource) return {};
+    if (source < kManySources) return {source};
+    return d.many_sources[source & ~kManySources];
+}
+
+void check_sources(const Net& net) {
     Engine& e = engine();
+    const DesignTables& d = e.design;
     for (uint32_t k = 0; k < net.count; ++k) {
-        const auto& sources = net.elements[k].sources;
+        if (d.elements[net.first_element + k].source < kManySources) continue;
+        const auto sources = sources_of(d, net.first_element + k);
         if (sources.size() <= 1) continue;
-        const qni_driver* second = sources[1].driver;
-        const UnitData& unit = *second->owner->instance->unit;
+        const qni_driver& second = driver_of(d, sources[1]);
+        const UnitData& unit = *second.owner->instance->unit;
         if (!net.resolved)
             throw DataFileError(unit.path, 0, net.name,
                                 "signal is not resolved but element " + std::to_string(k) + " has " +
-                                    std::to_string(sources.size()) + " drivers (" + sources[0].driver->name + "; " +
-                                    second->name + ")");
+                                    std::to_string(sources.size()) + " drivers (" + driver_name(driver_of(d, sources[0])) +
+                                    "; " + driver_name(second) + ")");
         if (net.element_size != 1)
             throw DataFileError(unit.path, 0, net.name, "only std_logic signals can be resolved");
         if (!e.resolution)
@@ -293,18 +308,60 @@ void check_sources(Net& net) {
     }
 }
 
-void refresh_single_source(NetElement& element) {
-    element.single_source = element.sources.size() == 1
-                                ? &element.sources[0].driver->driving[element.sources[0].element]
-                                : nullptr;
+// Turns the pairs collected while elaborating into the reader table and the elements' sources.
+void build_tables(DesignTables& d) {
+    auto by_element = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(d.reader_pairs.begin(), d.reader_pairs.end(), by_element);
+    d.readers.clear();
+    d.readers.reserve(d.reader_pairs.size());
+    for (size_t i = 0; i < d.reader_pairs.size();) {
+        const uint32_t element = d.reader_pairs[i].first;
+        ElementInfo& info = d.elements[element];
+        info.readers = uint32_t(d.readers.size());
+        for (; i < d.reader_pairs.size() && d.reader_pairs[i].first == element; ++i)
+            if (d.readers.size() == info.readers || d.readers.back() != d.reader_pairs[i].second)
+                d.readers.push_back(d.reader_pairs[i].second);
+        info.readers_end = uint32_t(d.readers.size());
+    }
+    std::vector<std::pair<uint32_t, wait_entry*>>().swap(d.reader_pairs);
+
+    std::stable_sort(d.source_pairs.begin(), d.source_pairs.end(), by_element);
+    for (size_t i = 0; i < d.source_pairs.size();) {
+        const uint32_t element = d.source_pairs[i].first;
+        size_t end = i;
+        while (end < d.source_pairs.size() && d.source_pairs[end].first == element) ++end;
+        for (; i < end; ++i) add_source(element, d.source_pairs[i].second);
+    }
+    std::vector<std::pair<uint32_t, uint32_t>>().swap(d.source_pairs);
 }
 
-uint64_t resolve_element(Net& net, uint32_t element) {
-    const NetElement& el = net.elements[element];
-    if (el.single_source) return *el.single_source;
-    const auto& sources = el.sources;
-    if (sources.size() == 1) return sources[0].driver->driving[sources[0].element];
+}  // namespace
+
+std::string driver_name(const qni_driver& d) {
+    if (!d.name.empty()) return d.name;
+    return d.owner->name + " -> " + d.target->path();
+}
+
+void add_source(uint32_t element, uint32_t slot) {
+    DesignTables& d = engine().design;
+    ElementInfo& info = d.elements[element];
+    if (info.source == kNoSource) {
+        info.source = slot;
+    } else if (info.source < kManySources) {
+        const uint32_t first = info.source;
+        info.source = kManySources | uint32_t(d.many_sources.size());
+        d.many_sources.push_back({first, slot});
+    } else {
+        d.many_sources[info.source & ~kManySources].push_back(slot);
+    }
+}
+
+uint64_t resolve_element(uint32_t element) {
     Engine& e = engine();
+    const DesignTables& d = e.design;
+    const uint32_t source = d.elements[element].source;
+    if (source < kManySources) return d.slots[source].driving;
+    const auto& sources = d.many_sources[source & ~kManySources];
     uint8_t values[64];
     std::vector<uint8_t> many;
     uint8_t* data = values;
@@ -312,12 +369,9 @@ uint64_t resolve_element(Net& net, uint32_t element) {
         many.resize(sources.size());
         data = many.data();
     }
-    for (size_t i = 0; i < sources.size(); ++i) data[i] = uint8_t(sources[i].driver->driving[sources[i].element]);
+    for (size_t i = 0; i < sources.size(); ++i) data[i] = uint8_t(d.slots[sources[i]].driving);
     vector_bounds bounds{0, int32_t(sources.size()) - 1, 1, int32_t(sources.size())};
-    char* image = nullptr;
-    if (auto it = e.packages.find(e.resolution_unit); it != e.packages.end()) image = it->second->image;
-    if (!image) image = e.std_logic_1164_image;
-    return e.resolution(image, data, &bounds);
+    return e.resolution(d.resolution_image, data, &bounds);
 }
 
 void elaborate_design() {
@@ -325,16 +379,20 @@ void elaborate_design() {
     if (e.top.empty()) throw DataFileError("command line", 0, "", "no top unit was registered");
     Elaborator elaborator;
     e.root = elaborator.instance(nullptr, nullptr, e.top, {});
+    DesignTables& d = e.design;
+    build_tables(d);
+    d.resolution_image = nullptr;
+    if (auto it = e.packages.find(e.resolution_unit); it != e.packages.end()) d.resolution_image = it->second->image;
+    if (!d.resolution_image) d.resolution_image = e.std_logic_1164_image;
     // Initial values: a net element with sources takes its drivers' initial values (resolved
     // when there are several); one without keeps its declaration's value.
-    for (auto& net : e.nets) {
-        check_sources(*net);
-        for (uint32_t k = 0; k < net->count; ++k) {
-            refresh_single_source(net->elements[k]);
-            if (net->elements[k].sources.empty()) continue;
-            uint64_t v = resolve_element(*net, k);
-            std::memcpy(net->at(k), &v, net->element_size);
-            std::memcpy(net->last_value.get() + size_t(k) * net->element_size, &v, net->element_size);
+    for (Net& net : d.nets) {
+        check_sources(net);
+        for (uint32_t k = 0; k < net.count; ++k) {
+            if (d.elements[net.first_element + k].source == kNoSource) continue;
+            uint64_t v = resolve_element(net.first_element + k);
+            std::memcpy(net.at(k), &v, net.element_size);
+            std::memcpy(net.last_value + size_t(k) * net.element_size, &v, net.element_size);
         }
     }
     e.elaborated = true;

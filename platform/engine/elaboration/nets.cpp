@@ -13,42 +13,80 @@ const ObjectDecl& signal_decl(const UnitData& unit, size_t index) {
     return index < unit.ports.size() ? unit.ports[index] : unit.signals[index - unit.ports.size()];
 }
 
+}  // namespace nelto::engine
+
+std::string qni_signal::path() const {
+    const nelto::engine::UnitData& unit = *instance->unit;
+    // A package's signals are numbered from 0 among its signals (a package has no ports).
+    const auto& decl = instance->is_package ? unit.signals[index] : nelto::engine::signal_decl(unit, index);
+    return instance->path + decl.name;
+}
+
+namespace nelto::engine {
+
+namespace {
+
+// Storage for a net's values followed by its last values. Small nets share chunks, so the
+// values the kernel compares and writes lie close together.
+uint8_t* net_storage(DesignTables& d, size_t bytes, size_t align) {
+    constexpr size_t kChunk = 64 * 1024;
+    const size_t need = 2 * bytes;
+    if (need > kChunk / 4) {
+        d.value_chunks.push_back(std::make_unique<uint8_t[]>(need));
+        return d.value_chunks.back().get();
+    }
+    size_t at = (d.chunk_used + align - 1) & ~(align - 1);
+    if (!d.chunk || at + need > kChunk) {
+        d.value_chunks.push_back(std::make_unique<uint8_t[]>(kChunk));
+        d.chunk = d.value_chunks.back().get();
+        at = 0;
+    }
+    d.chunk_used = at + need;
+    return d.chunk + at;
+}
+
+}  // namespace
+
 qni_signal* attach_view(qni_instance& inst, size_t index, const ObjectDecl& decl, Net* net, uint32_t first,
                         uint32_t count) {
     if (inst.signals.size() <= index) inst.signals.resize(index + 1);
-    auto view = std::make_unique<qni_signal>();
-    view->net = net;
-    view->first = first;
-    view->count = count;
-    view->type = decl.type;
-    view->path = inst.path + decl.name;
-    view->instance = &inst;
+    qni_signal& view = engine().design.signals.emplace_back();
+    view.net = net;
+    view.first = first;
+    view.count = count;
+    view.element = net->first_element + first;
+    view.last_value = net->last_value + size_t(first) * net->element_size;
+    view.index = uint32_t(index);
+    view.type = decl.type;
+    view.instance = &inst;
     auto* record = reinterpret_cast<signal_record*>(inst.image + inst.layout->signal_offsets[index]);
     record->value = net->at(first);
-    record->engine = view.get();
-    inst.signals[index] = std::move(view);
-    return inst.signals[index].get();
+    record->engine = &view;
+    inst.signals[index] = &view;
+    return &view;
 }
 
 qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl, const std::string& prefix) {
-    Engine& e = engine();
-    auto net = std::make_unique<Net>();
-    net->name = prefix + decl.name;
-    net->type = decl.type;
-    net->element_size = decl.type->scalar_size();
-    net->count = decl.type->scalar_count();
-    size_t bytes = size_t(net->element_size) * net->count;
-    net->value = std::make_unique<uint8_t[]>(bytes ? bytes : 1);
-    net->last_value = std::make_unique<uint8_t[]>(bytes ? bytes : 1);
+    DesignTables& d = engine().design;
+    Net& net = d.nets.emplace_back();
+    const uint32_t number = uint32_t(d.nets.size() - 1);
+    net.name = prefix + decl.name;
+    net.type = decl.type;
+    net.element_size = decl.type->scalar_size();
+    net.count = decl.type->scalar_count();
+    const size_t bytes = size_t(net.element_size) * net.count;
+    net.value = net_storage(d, bytes ? bytes : 1, net.element_size > 1 ? 8 : 1);
+    net.last_value = net.value + (bytes ? bytes : 1);
     if (bytes && decl.value.bytes.size() == bytes) {
-        std::memcpy(net->value.get(), decl.value.bytes.data(), bytes);
-        std::memcpy(net->last_value.get(), decl.value.bytes.data(), bytes);
+        std::memcpy(net.value, decl.value.bytes.data(), bytes);
+        std::memcpy(net.last_value, decl.value.bytes.data(), bytes);
     }
-    net->elements.resize(net->count);
-    net->resolved = decl.resolved;
-    Net* raw = net.get();
-    e.nets.push_back(std::move(net));
-    return attach_view(inst, index, decl, raw, 0, raw->count);
+    net.first_element = uint32_t(d.elements.size());
+    d.elements.resize(d.elements.size() + net.count);
+    d.event_cycle.resize(d.event_cycle.size() + net.count, 0);
+    for (uint32_t k = 0; k < net.count; ++k) d.elements[net.first_element + k].net = number;
+    net.resolved = decl.resolved;
+    return attach_view(inst, index, decl, &net, 0, net.count);
 }
 
 ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {
@@ -68,7 +106,7 @@ ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {
     if (found != owner->layout->signal_index.end()) {
         size_t i = found->second;
         const ObjectDecl& decl = signal_decl(owner_unit, i);
-        qni_signal* view = owner->signals.at(i).get();
+        qni_signal* view = owner->signals.at(i);
         if (!view) throw DataFileError(unit.path, ref.line, ref.name, "signal referred to before it is connected");
         if (!ref.slice) return {view, 0, view->count};
         const Type& t = *decl.type;

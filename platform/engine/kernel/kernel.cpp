@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/engine/elaboration/elaborate.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/core/interrupts.h"
 #include "platform/engine/core/time_text.h"
+#include "platform/engine/elaboration/elaborate.h"
+#include "platform/engine/kernel/transactions.h"
 
 namespace nelto::engine {
 
@@ -15,36 +16,35 @@ namespace {
 
 void (*time_step_observer)() = nullptr;
 
-void mark_dirty(Net& net, uint32_t element, uint64_t cycle, KernelState& k) {
-    NetElement& el = net.elements[element];
-    if (el.dirty_cycle == cycle) return;
-    el.dirty_cycle = cycle;
-    net.dirty.push_back(element);
+void mark_dirty(DesignTables& d, uint32_t element, KernelState& k) {
+    ElementInfo& info = d.elements[element];
+    if (info.dirty_cycle == k.cycle) return;
+    info.dirty_cycle = k.cycle;
+    Net& net = d.nets[info.net];
+    if (net.count == 1) {
+        k.dirty_nets.push_back(&net);
+        return;
+    }
+    net.dirty.push_back(element - net.first_element);
     if (!net.in_dirty_list) {
         net.in_dirty_list = true;
         k.dirty_nets.push_back(&net);
     }
 }
 
-// Makes every transaction of `d` that is due now the driver's driving value.
-void apply_driver(qni_driver& d, KernelState& k) {
-    Net& net = *d.target->net;
-    uint32_t base = d.target->first + d.drive_first;
-    for (uint32_t i = 0; i < d.drive_count; ++i) {
-        auto& w = d.waveform[i];
-        if (w.empty() || w.front().time > k.now) continue;
-        size_t n = 0;
-        uint64_t v = 0;
-        while (n < w.size() && w[n].time <= k.now) v = w[n++].value;
-        w.erase(w.begin(), w.begin() + long(n));
-        d.driving[i] = v;
-        k.stats.transactions += n;
-        mark_dirty(net, base + i, k.cycle, k);
-    }
+// The slot's first pending transaction, due now, becomes its driving value.
+void apply_slot(DesignTables& d, uint32_t id, KernelState& k) {
+    DriverSlot& s = d.slots[id];
+    if (s.time0 != k.now) return;  // deleted or replaced since it was queued
+    s.driving = s.value0;
+    pop_first_transaction(d, s, id, k);
+    ++k.stats.transactions;
+    mark_dirty(d, s.element, k);
 }
 
-void wake_readers(NetElement& el, KernelState& k) {
-    for (wait_entry* w : el.readers) {
+void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
+    for (uint32_t r = info.readers; r < info.readers_end; ++r) {
+        wait_entry* w = d.readers[r];
         if (!w->armed) continue;
         qni_process* p = w->engine;
         if (p->queued_cycle == k.cycle) continue;
@@ -53,30 +53,37 @@ void wake_readers(NetElement& el, KernelState& k) {
     }
 }
 
-void update_nets(KernelState& k) {
+void update_element(DesignTables& d, Net& net, uint32_t relative, KernelState& k) {
+    const uint32_t element = net.first_element + relative;
+    const ElementInfo& info = d.elements[element];
+    const uint64_t v = info.source < kManySources ? d.slots[info.source].driving : resolve_element(element);
+    const uint32_t size = net.element_size;
+    uint8_t* current = net.value + size_t(relative) * size;
+    if (size == 1) {  // std_logic and the other enumerations: most of every design
+        if (*current == uint8_t(v)) return;
+        net.last_value[relative] = *current;
+        *current = uint8_t(v);
+    } else {
+        if (std::memcmp(current, &v, size) == 0) return;
+        std::memcpy(net.last_value + size_t(relative) * size, current, size);
+        std::memcpy(current, &v, size);
+    }
+    d.event_cycle[element] = k.cycle;
+    ++k.stats.events;
+    if (net.recorded && !net.recorded_change) {
+        net.recorded_change = 1;
+        k.recorded_changes.push_back(&net);
+    }
+    wake_readers(d, info, k);
+}
+
+void update_nets(DesignTables& d, KernelState& k) {
     for (Net* net : k.dirty_nets) {
-        const uint32_t size = net->element_size;
-        for (uint32_t element : net->dirty) {
-            uint64_t v = resolve_element(*net, element);
-            uint8_t* current = net->at(element);
-            if (size == 1) {  // std_logic and the other enumerations: most of every design
-                if (*current == uint8_t(v)) continue;
-                net->last_value[element] = *current;
-                *current = uint8_t(v);
-            } else {
-                if (std::memcmp(current, &v, size) == 0) continue;
-                std::memcpy(net->last_value.get() + size_t(element) * size, current, size);
-                std::memcpy(current, &v, size);
-            }
-            NetElement& el = net->elements[element];
-            el.event_cycle = k.cycle;
-            ++k.stats.events;
-            if (net->recorded && !net->recorded_change) {
-                net->recorded_change = 1;
-                k.recorded_changes.push_back(net);
-            }
-            wake_readers(el, k);
+        if (net->count == 1) {
+            update_element(d, *net, 0, k);
+            continue;
         }
+        for (uint32_t relative : net->dirty) update_element(d, *net, relative, k);
         net->dirty.clear();
         net->in_dirty_list = false;
     }
@@ -96,36 +103,41 @@ void run_runnable(KernelState& k) {
 }
 
 std::string active_processes(const KernelState& k) {
+    const DesignTables& d = engine().design;
     std::string names;
     size_t shown = 0;
-    for (const qni_process* p : k.runnable) {
+    const qni_process* previous = nullptr;
+    auto add = [&](const qni_process* p) {
+        if (p == previous) return true;
+        previous = p;
         if (shown++ == 8) {
             names += ", ...";
-            break;
+            return false;
         }
         if (!names.empty()) names += ", ";
         names += p->instance->path + p->name;
+        return true;
+    };
+    for (const qni_process* p : k.runnable)
+        if (!add(p)) return names;
+    for (uint32_t id : k.delta_slots) {
+        const qni_driver& driver = d.drivers[d.slots[id].driver];
+        if (driver.owner && !add(driver.owner)) return names;
     }
-    for (const qni_driver* d : k.delta_drivers) {
-        if (shown++ >= 8) break;
-        if (!names.empty()) names += ", ";
-        names += d->owner->instance->path + d->owner->name;
-    }
+    for (uint32_t id : k.delta_wakes)
+        if (!add(engine().processes[id])) return names;
     return names.empty() ? "none" : names;
 }
 
-// The time of the next queued activity, skipping entries that no longer stand.
-bool next_queued_time(KernelState& k, int64_t& time) {
-    while (!k.queue.empty()) {
-        const QueueEntry& top = k.queue.top();
-        if (top.process && (top.process->wake_serial != top.serial || top.process->wake_time != top.time)) {
-            k.queue.pop();
-            continue;
-        }
-        time = top.time;
-        return true;
-    }
-    return false;
+bool entry_stands(const DesignTables& d, const TimedEntry& entry, int64_t time) {
+    if (entry.is_process) return engine().processes[entry.id]->wake_time == time;
+    return d.slots[entry.id].time0 == time;
+}
+
+void queue_process(qni_process* p, KernelState& k) {
+    if (p->queued_cycle == k.cycle) return;
+    p->queued_cycle = k.cycle;
+    k.runnable.push_back(p);
 }
 
 }  // namespace
@@ -134,9 +146,8 @@ void set_time_step_observer(void (*observer)()) { time_step_observer = observer;
 
 void call_process(qni_process* p) {
     Engine& e = engine();
-    for (wait_entry* w : p->waits) w->armed = 0;
+    for (uint32_t w = 0; w < p->wait_count; ++w) p->waits[w].armed = 0;
     p->wake_time = -1;
-    ++p->wake_serial;
     e.current_process = p;
     e.current_source = nullptr;
     e.current_line = 0;
@@ -149,8 +160,9 @@ void call_process(qni_process* p) {
         e.transient.reset();
         return;
     }
-    if (const std::string held = e.release_held(); !held.empty()) {
+    if (!e.memory_stack.empty() || !e.live_subtypes.empty()) [[unlikely]] {
         // Blocks or subtypes taken and never given back: a fault of the process, reported once.
+        const std::string held = e.release_held();
         try {
             fail_run("process " + p->name + " returned without giving back " + held);
         } catch (RunAborted&) {
@@ -175,10 +187,11 @@ void kernel_initialise() {
 RunEnd kernel_run(int64_t until) {
     Engine& e = engine();
     KernelState& k = e.kernel;
+    DesignTables& d = e.design;
     if (!k.initialised) kernel_initialise();
     if (e.stop_requested) return RunEnd::stopped;
     for (;;) {
-        bool same_time = !k.delta_drivers.empty() || !k.delta_wakes.empty();
+        const bool same_time = !k.delta_slots.empty() || !k.delta_wakes.empty();
         if (same_time) {
             if (k.delta >= e.options.stop_delta) {
                 try {
@@ -190,57 +203,68 @@ RunEnd kernel_run(int64_t until) {
             }
             ++k.delta;
         } else {
-            int64_t next;
-            if (!next_queued_time(k, next)) {
+            // The next time with an entry that still stands; buckets of stale entries only are
+            // dropped without a cycle.
+            for (;;) {
+                if (k.queue.empty()) {
+                    if (time_step_observer) time_step_observer();
+                    if (until > k.now) {
+                        k.now = until;
+                        k.delta = 0;
+                    }
+                    return RunEnd::quiet;
+                }
+                const int64_t next = k.queue.earliest();
+                if (next > until) {
+                    if (time_step_observer) time_step_observer();
+                    if (interrupt_signal() || e.halt_requested) return RunEnd::halted;
+                    if (until > k.now) {
+                        k.now = until;
+                        k.delta = 0;
+                    }
+                    return RunEnd::reached_time;
+                }
+                k.waking.clear();
+                k.queue.take_earliest(k.waking);
+                bool stands = false;
+                for (const TimedEntry& entry : k.waking) stands = stands || entry_stands(d, entry, next);
+                if (!stands) continue;
                 if (time_step_observer) time_step_observer();
-                if (until > k.now) {
-                    k.now = until;
-                    k.delta = 0;
-                }
-                return RunEnd::quiet;
+                if (interrupt_signal() || e.halt_requested) return RunEnd::halted;
+                k.now = next;
+                k.delta = 0;
+                break;
             }
-            if (time_step_observer) time_step_observer();
-            if (interrupt_signal() || e.halt_requested) return RunEnd::halted;
-            if (next > until) {
-                if (until > k.now) {
-                    k.now = until;
-                    k.delta = 0;
-                }
-                return RunEnd::reached_time;
-            }
-            k.now = next;
-            k.delta = 0;
         }
         ++k.cycle;
         ++k.stats.delta_cycles;
 
-        k.applying.swap(k.delta_drivers);
-        k.delta_drivers.clear();
-        for (qni_driver* d : k.applying) {
-            d->in_delta_list = false;
-            apply_driver(*d, k);
-        }
-        k.applying.clear();
-        std::vector<QueueEntry>& wakes = k.waking;
-        wakes.swap(k.delta_wakes);
-        k.delta_wakes.clear();
-        if (!same_time) {
-            while (!k.queue.empty() && k.queue.top().time == k.now) {
-                QueueEntry entry = k.queue.top();
-                k.queue.pop();
-                if (entry.driver) apply_driver(*entry.driver, k);
-                else wakes.push_back(entry);
+        if (same_time) {
+            k.applying.swap(k.delta_slots);
+            k.delta_slots.clear();
+            for (uint32_t id : k.applying) {
+                d.slots[id].in_delta = false;
+                apply_slot(d, id, k);
             }
+            k.applying.clear();
+            k.applying.swap(k.delta_wakes);
+            for (uint32_t id : k.applying) {
+                qni_process* p = e.processes[id];
+                if (p->wake_time == k.now) queue_process(p, k);
+            }
+            k.applying.clear();
+        } else {
+            // Slot entries first, in queue order, then the timed wake-ups, as they were queued.
+            for (const TimedEntry& entry : k.waking)
+                if (!entry.is_process) apply_slot(d, entry.id, k);
+            for (const TimedEntry& entry : k.waking) {
+                if (!entry.is_process) continue;
+                qni_process* p = e.processes[entry.id];
+                if (p->wake_time == k.now) queue_process(p, k);
+            }
+            k.waking.clear();
         }
-        for (const QueueEntry& w : wakes) {
-            qni_process* p = w.process;
-            if (p->wake_serial != w.serial || p->wake_time != k.now) continue;
-            if (p->queued_cycle == k.cycle) continue;
-            p->queued_cycle = k.cycle;
-            k.runnable.push_back(p);
-        }
-        wakes.clear();
-        update_nets(k);
+        update_nets(d, k);
         run_runnable(k);
         if (e.stop_requested) {
             if (time_step_observer) time_step_observer();

@@ -1,10 +1,17 @@
 // Signal queries, driver scheduling and timed waits, as the processes call them.
+//
+// A transaction that sets an element to the value it is driven with already, when nothing is
+// pending before it, changes nothing that any process can see; it is not queued. So a whole
+// assignment to an n-element signal costs a comparison per element and kernel work only for
+// the elements that change.
 #include <cstring>
+#include <vector>
 
 #include "engine/qni.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/core/time_text.h"
+#include "platform/engine/kernel/transactions.h"
 
 using namespace nelto::engine;
 
@@ -19,60 +26,71 @@ int64_t due_time(int64_t delay, const char* what) {
     return e.kernel.now + delay;
 }
 
-void enqueue(qni_driver* d, int64_t time) {
-    KernelState& k = engine().kernel;
-    if (time == k.now) {
-        if (!d->in_delta_list) {
-            d->in_delta_list = true;
-            k.delta_drivers.push_back(d);
-        }
-    } else {
-        k.queue.push({time, k.order++, d, nullptr, 0});
-    }
-}
-
-uint64_t element_value(const qni_driver* d, uint32_t buffer_element) {
+inline uint64_t load_value(const uint8_t* at, uint32_t size) {
+    if (size == 1) return *at;
     uint64_t v = 0;
-    std::memcpy(&v, d->buffer.data() + size_t(buffer_element) * d->element_size, d->element_size);
+    std::memcpy(&v, at, size);
     return v;
 }
 
-// Transport rule: drop what is pending at or after `time`, then append.
-void schedule(std::vector<Transaction>& w, int64_t time, uint64_t value) {
-    while (!w.empty() && w.back().time >= time) w.pop_back();
-    w.push_back({time, value});
-}
-
-void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
-    int64_t time = due_time(delay, "signal assignment");
-    uint32_t size = d->target->count;
-    if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > size)
-        fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
-                 " of " + d->target->path + ", which has " + std::to_string(size) + " elements");
+void check_driven(const qni_driver* d, int32_t first, int32_t count) {
     for (int32_t j = 0; j < count; ++j) {
         int64_t k = int64_t(first) + j - d->drive_first;
         if (k < 0 || k >= d->drive_count)
-            fail_run(who(d) + " assigns element " + std::to_string(first + j) + " of " + d->target->path +
+            fail_run(who(d) + " assigns element " + std::to_string(first + j) + " of " + d->target->path() +
                      ", which it does not drive");
-        schedule(d->waveform[size_t(k)], time, element_value(d, uint32_t(j)));
+    }
+}
+
+void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
+    const int64_t time = due_time(delay, "signal assignment");
+    const uint32_t size = d->target->count;
+    if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > size)
+        fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
+                 " of " + d->target->path() + ", which has " + std::to_string(size) + " elements");
+    check_driven(d, first, count);
+    Engine& e = engine();
+    DesignTables& t = e.design;
+    KernelState& k = e.kernel;
+    const uint32_t base = d->slot_base + uint32_t(first) - d->drive_first;
+    for (int32_t j = 0; j < count; ++j) {
+        const uint32_t id = base + uint32_t(j);
+        DriverSlot& s = t.slots[id];
+        const uint64_t v = load_value(d->buffer.get() + size_t(j) * d->element_size, d->element_size);
+        delete_from(t, s, time);
+        if (s.time0 == kNothingPending && v == s.driving) continue;
+        append_transaction(t, s, id, time, v, k);
     }
     d->last_time = time;
+    d->wave_time = time;
     d->last_first = uint32_t(first);
     d->last_count = uint32_t(count);
-    if (count > 0) enqueue(d, time);
 }
 
 void whole_transaction(qni_driver* d) {
-    int64_t now = engine().kernel.now;
-    for (uint32_t k = 0; k < d->drive_count; ++k) {
-        auto& w = d->waveform[k];
-        w.clear();
-        w.push_back({now, element_value(d, d->drive_first + k)});
+    Engine& e = engine();
+    DesignTables& t = e.design;
+    KernelState& k = e.kernel;
+    const int64_t now = k.now;
+    const uint32_t size = d->element_size;
+    const uint8_t* buffer = d->buffer.get() + size_t(d->drive_first) * size;
+    DriverSlot* slots = t.slots.data() + d->slot_base;
+    for (uint32_t j = 0; j < d->drive_count; ++j) {
+        DriverSlot& s = slots[j];
+        const uint64_t v = load_value(buffer + size_t(j) * size, size);
+        if (s.time0 != kNothingPending) delete_from(t, s, now);
+        if (v == s.driving) continue;
+        s.time0 = now;
+        s.value0 = v;
+        if (!s.in_delta) {
+            s.in_delta = true;
+            k.delta_slots.push_back(d->slot_base + j);
+        }
     }
     d->last_time = now;
+    d->wave_time = now;
     d->last_first = d->drive_first;
     d->last_count = d->drive_count;
-    enqueue(d, now);
 }
 
 qni_signal* view_of(signal_record* s) {
@@ -80,32 +98,35 @@ qni_signal* view_of(signal_record* s) {
     return s->engine;
 }
 
+// Pending transactions of one slot, as a list, for the inertial rejection.
+std::vector<PendingTransaction> scratch;
+
 }  // namespace
 
 extern "C" uint8_t qni_signal_has_event(signal_record* s) {
-    qni_signal* v = view_of(s);
-    uint64_t cycle = engine().kernel.cycle;
+    const qni_signal* v = view_of(s);
+    const Engine& e = engine();
+    const uint64_t cycle = e.kernel.cycle;
+    const uint64_t* stamps = e.design.event_cycle.data() + v->element;
     for (uint32_t k = 0; k < v->count; ++k)
-        if (v->net->elements[v->first + k].event_cycle == cycle) return 1;
+        if (stamps[k] == cycle) return 1;
     return 0;
 }
 
 extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t position, int32_t position_again) {
-    qni_signal* v = view_of(s);
+    const qni_signal* v = view_of(s);
     int32_t low = std::min(position, position_again), high = std::max(position, position_again);
     if (low < 0 || uint32_t(high) >= v->count)
-        fail_run("event test of element " + std::to_string(high) + " of " + v->path + ", which has " +
+        fail_run("event test of element " + std::to_string(high) + " of " + v->path() + ", which has " +
                  std::to_string(v->count) + " elements");
-    uint64_t cycle = engine().kernel.cycle;
+    const Engine& e = engine();
+    const uint64_t cycle = e.kernel.cycle;
     for (int32_t k = low; k <= high; ++k)
-        if (v->net->elements[v->first + uint32_t(k)].event_cycle == cycle) return 1;
+        if (e.design.event_cycle[v->element + uint32_t(k)] == cycle) return 1;
     return 0;
 }
 
-extern "C" void* qni_signal_last_value(signal_record* s) {
-    qni_signal* v = view_of(s);
-    return v->net->last_value.get() + size_t(v->first) * v->net->element_size;
-}
+extern "C" void* qni_signal_last_value(signal_record* s) { return view_of(s)->last_value; }
 
 extern "C" void qni_driver_first_trans_fast(driver_record* d) { whole_transaction(d->engine); }
 
@@ -119,14 +140,21 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
     qni_driver* d = record->engine;
     if (reject_limit < 0 || reject_limit > delay)
         fail_run("pulse rejection limit " + format_time(reject_limit) + " outside 0 .. " + format_time(delay));
-    int64_t window_start = d->last_time - reject_limit;
+    Engine& e = engine();
+    DesignTables& t = e.design;
+    const int64_t window_start = d->last_time - reject_limit;
     for (uint32_t j = 0; j < d->last_count; ++j) {
-        auto& w = d->waveform[d->last_first + j - d->drive_first];
-        if (w.size() <= 1) continue;  // only the new transaction: nothing to reject
-        // Keep the new transaction, every older one before the window, and the run of
+        const uint32_t id = d->slot_base + d->last_first + j - d->drive_first;
+        DriverSlot& s = t.slots[id];
+        if (s.time0 == kNothingPending || s.more == 0) continue;  // at most the new one: nothing to reject
+        // Keep the new transaction (the last), every older one before the window, and the run of
         // transactions right before the new one that carry its value; drop the rest. Walking
         // back from the new one, the run ends at the first other value; from there on only
         // the transactions before the window stay.
+        auto& w = scratch;
+        w.clear();
+        w.push_back({s.time0, s.value0, 0});
+        for (uint32_t n = s.more; n != 0; n = t.pool[n].next) w.push_back(t.pool[n]);
         size_t n = w.size();
         size_t run_start = n - 1;
         while (run_start > 0 && w[run_start - 1].time >= window_start && w[run_start - 1].value == w[n - 1].value)
@@ -135,36 +163,53 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
         for (size_t i = 0; i < n; ++i)
             if (w[i].time < window_start || i >= run_start) w[out++] = w[i];
         w.resize(out);
+        if (out == n) continue;
+        // Rebuild the slot's list; a new first transaction is queued for its own time.
+        const int64_t old_first = s.time0;
+        delete_from(t, s, INT64_MIN);
+        for (const PendingTransaction& p : w) {
+            if (s.time0 == kNothingPending) {
+                s.time0 = p.time;
+                s.value0 = p.value;
+                if (p.time != old_first) queue_slot(t, s, id, e.kernel);
+            } else {
+                append_transaction(t, s, id, p.time, p.value, e.kernel);
+            }
+        }
     }
 }
 
 extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
     qni_driver* d = record->engine;
-    int64_t time = due_time(delay, "waveform element");
+    const int64_t time = due_time(delay, "waveform element");
     if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count)
-        fail_run("waveform element beyond the elements of " + d->target->path);
+        fail_run("waveform element beyond the elements of " + d->target->path());
+    check_driven(d, first, count);
+    Engine& e = engine();
+    DesignTables& t = e.design;
+    const uint32_t base = d->slot_base + uint32_t(first) - d->drive_first;
     for (int32_t j = 0; j < count; ++j) {
-        int64_t k = int64_t(first) + j - d->drive_first;
-        if (k < 0 || k >= d->drive_count)
-            fail_run(who(d) + " assigns element " + std::to_string(first + j) + " of " + d->target->path +
-                     ", which it does not drive");
-        auto& w = d->waveform[size_t(k)];
-        if (!w.empty() && w.back().time >= time)
-            fail_run("waveform elements of an assignment to " + d->target->path + " are not in ascending time order");
-        w.push_back({time, element_value(d, uint32_t(j))});
+        const DriverSlot& s = t.slots[base + uint32_t(j)];
+        if (time <= d->wave_time || last_pending_time(t, s) >= time)
+            fail_run("waveform elements of an assignment to " + d->target->path() + " are not in ascending time order");
     }
-    if (count > 0) enqueue(d, time);
+    for (int32_t j = 0; j < count; ++j) {
+        const uint32_t id = base + uint32_t(j);
+        DriverSlot& s = t.slots[id];
+        const uint64_t v = load_value(d->buffer.get() + size_t(j) * d->element_size, d->element_size);
+        if (s.time0 == kNothingPending && v == s.driving) continue;
+        append_transaction(t, s, id, time, v, e.kernel);
+    }
+    if (count > 0) d->wave_time = time;
 }
 
 extern "C" void qni_process_wait(process_record* record, int64_t delay) {
     qni_process* p = record->engine;
-    int64_t time = due_time(delay, "wait");
+    const int64_t time = due_time(delay, "wait");
     KernelState& k = engine().kernel;
     p->wake_time = time;
-    ++p->wake_serial;
-    QueueEntry entry{time, k.order++, nullptr, p, p->wake_serial};
-    if (delay == 0) k.delta_wakes.push_back(entry);
-    else k.queue.push(entry);
+    if (delay == 0) k.delta_wakes.push_back(p->number);
+    else k.queue.push(time, {p->number, 1});
 }
 
 extern "C" int64_t qni_get_sim_current_time(void) { return engine().kernel.now; }

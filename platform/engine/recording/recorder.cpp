@@ -61,13 +61,15 @@ public:
 
     void declare(const qni_instance& inst) {
         writer->push_scope(inst.label);
-        for (const auto& view : inst.signals) {
-            if (!view || !wanted(view->path)) continue;
+        for (const qni_signal* view : inst.signals) {
+            if (!view) continue;
+            const std::string path = view->path();
+            if (!wanted(path)) continue;
             VcdKind kind;
             if (!vcd_kind(*view->type, kind)) continue;
             Net* net = view->net;
             auto key = std::make_tuple(net, view->first, view->count);
-            std::string name = view->path.substr(view->path.rfind(':') + 1);
+            std::string name = path.substr(path.rfind(':') + 1);
             std::string alias = ids.count(key) ? ids[key] : std::string();
             std::string id = writer->declare(name, kind, view->count, alias);
             if (!alias.empty()) continue;
@@ -86,7 +88,7 @@ public:
 
     void dump(const Net* net) {
         for (const auto& v : variables[size_t(net->record_slot)])
-            writer->change(v.id, v.kind, v.width, net->value.get() + size_t(v.first) * net->element_size);
+            writer->change(v.id, v.kind, v.width, net->value + size_t(v.first) * net->element_size);
     }
 };
 

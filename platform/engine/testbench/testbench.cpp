@@ -89,43 +89,50 @@ qni_signal* TestBench::find_signal(std::string_view name) const {
         if (!next) throw std::invalid_argument("test bench: no instance '" + parts[i] + "' in " + inst->path);
         inst = next;
     }
-    for (const auto& view : inst->signals)
-        if (view && view->path == inst->path + parts.back()) return view.get();
+    for (qni_signal* view : inst->signals)
+        if (view && view->path() == inst->path + parts.back()) return view;
     throw std::invalid_argument("test bench: no signal '" + parts.back() + "' in " + inst->path);
 }
 
 void TestBench::set(std::string_view signal, std::string_view value) {
     Engine& e = nelto::engine::engine();
     qni_signal* view = find_signal(signal);
-    Value v = parse_value_text(value, view->type, "<test bench>", 0, view->path);
+    Value v = parse_value_text(value, view->type, "<test bench>", 0, view->path());
     qni_driver* driver = nullptr;
-    for (const auto& d : e.bench_drivers)
-        if (d->target == view) driver = d.get();
+    for (qni_driver* d : e.bench_drivers)
+        if (d->target == view) driver = d;
     if (!driver) {
         Net& net = *view->net;
-        for (uint32_t k = 0; k < view->count; ++k)
-            if (!net.elements[view->first + k].sources.empty() && !net.resolved)
-                throw std::logic_error("test bench: " + view->path + " is driven by " +
-                                       net.elements[view->first + k].sources[0].driver->name);
-        auto d = std::make_unique<qni_driver>();
-        d->target = view;
-        d->drive_first = 0;
-        d->drive_count = view->count;
-        d->element_size = net.element_size;
-        d->buffer.assign(size_t(view->count) * net.element_size + 8, 0);
-        d->transaction.value_buffer = d->buffer.data();
-        d->driving.resize(view->count);
-        d->waveform.resize(view->count);
-        d->name = "test bench -> " + view->path;
+        DesignTables& t = e.design;
         for (uint32_t k = 0; k < view->count; ++k) {
-            std::memcpy(&d->driving[k], net.at(view->first + k), net.element_size);
-            net.elements[view->first + k].sources.push_back({d.get(), k});
-            refresh_single_source(net.elements[view->first + k]);
+            const uint32_t source = t.elements[view->element + k].source;
+            if (source != kNoSource && !net.resolved) {
+                const uint32_t slot = source < kManySources ? source : t.many_sources[source & ~kManySources][0];
+                throw std::logic_error("test bench: " + view->path() + " is driven by " +
+                                       driver_name(t.drivers[t.slots[slot].driver]));
+            }
         }
-        driver = d.get();
-        e.bench_drivers.push_back(std::move(d));
+        qni_driver& d = t.drivers.emplace_back();
+        d.number = uint32_t(t.drivers.size() - 1);
+        d.target = view;
+        d.drive_first = 0;
+        d.drive_count = view->count;
+        d.element_size = net.element_size;
+        d.buffer = std::make_unique<uint8_t[]>(size_t(view->count) * net.element_size + 8);
+        d.transaction.value_buffer = d.buffer.get();
+        d.name = "test bench -> " + view->path();
+        d.slot_base = uint32_t(t.slots.size());
+        for (uint32_t k = 0; k < view->count; ++k) {
+            DriverSlot& slot = t.slots.emplace_back();
+            std::memcpy(&slot.driving, net.at(view->first + k), net.element_size);
+            slot.element = view->element + k;
+            slot.driver = d.number;
+            add_source(slot.element, uint32_t(t.slots.size() - 1));
+        }
+        driver = &d;
+        e.bench_drivers.push_back(&d);
     }
-    std::memcpy(driver->buffer.data(), v.bytes.data(), v.bytes.size());
+    std::memcpy(driver->buffer.get(), v.bytes.data(), v.bytes.size());
     driver_record record{&driver->transaction, driver};
     qni_driver_first_trans_fast(&record);
 }

@@ -1,0 +1,96 @@
+// Pending transactions of driver slots: the first one inline in the slot, further ones in the
+// kernel's pool, in ascending time order. A slot is queued for the time of its first pending
+// transaction only: in the next-delta list when that is now, in the time queue otherwise.
+#pragma once
+
+#include "platform/engine/core/engine_state.h"
+
+namespace nelto::engine {
+
+inline void queue_slot(DesignTables& d, DriverSlot& s, uint32_t id, KernelState& k) {
+    if (s.time0 == k.now) {
+        if (!s.in_delta) {
+            s.in_delta = true;
+            k.delta_slots.push_back(id);
+        }
+    } else {
+        k.queue.push(s.time0, {id, 0});
+    }
+    (void)d;
+}
+
+inline uint32_t pool_take(DesignTables& d) {
+    if (d.pool_free != 0) {
+        uint32_t n = d.pool_free;
+        d.pool_free = d.pool[n].next;
+        return n;
+    }
+    if (d.pool.empty()) d.pool.push_back({});  // index 0 means "none"
+    d.pool.push_back({});
+    return uint32_t(d.pool.size() - 1);
+}
+
+inline void pool_give(DesignTables& d, uint32_t n) {
+    d.pool[n].next = d.pool_free;
+    d.pool_free = n;
+}
+
+// Drops the first pending transaction (applied); the next one, if any, becomes the first and
+// is queued.
+inline void pop_first_transaction(DesignTables& d, DriverSlot& s, uint32_t id, KernelState& k) {
+    if (s.more == 0) {
+        s.time0 = kNothingPending;
+        return;
+    }
+    uint32_t n = s.more;
+    s.time0 = d.pool[n].time;
+    s.value0 = d.pool[n].value;
+    s.more = d.pool[n].next;
+    pool_give(d, n);
+    queue_slot(d, s, id, k);
+}
+
+// Deletes every pending transaction at or after `time` (the transport rule).
+inline void delete_from(DesignTables& d, DriverSlot& s, int64_t time) {
+    if (s.time0 == kNothingPending) return;
+    uint32_t* link;
+    if (s.time0 >= time) {
+        s.time0 = kNothingPending;
+        link = &s.more;
+    } else {
+        link = &s.more;
+        while (*link != 0 && d.pool[*link].time < time) link = &d.pool[*link].next;
+    }
+    for (uint32_t n = *link; n != 0;) {
+        uint32_t next = d.pool[n].next;
+        pool_give(d, n);
+        n = next;
+    }
+    *link = 0;
+}
+
+// Appends a transaction later than every pending one; queues the slot when it is the first.
+inline void append_transaction(DesignTables& d, DriverSlot& s, uint32_t id, int64_t time, uint64_t value,
+                               KernelState& k) {
+    if (s.time0 == kNothingPending) {
+        s.time0 = time;
+        s.value0 = value;
+        queue_slot(d, s, id, k);
+        return;
+    }
+    uint32_t n = pool_take(d);
+    d.pool[n] = {time, value, 0};
+    uint32_t* link = &s.more;
+    while (*link != 0) link = &d.pool[*link].next;
+    *link = n;
+}
+
+// The time of the latest pending transaction, kNothingPending when none.
+inline int64_t last_pending_time(const DesignTables& d, const DriverSlot& s) {
+    if (s.time0 == kNothingPending) return kNothingPending;
+    int64_t t = s.time0;
+    for (uint32_t n = s.more; n != 0; n = d.pool[n].next) t = d.pool[n].time;
+    return t;
+}
+
+}  // namespace nelto::engine
