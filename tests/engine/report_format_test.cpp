@@ -85,6 +85,12 @@ TEST(FormatStats, ListsEveryCounter) {
     EXPECT_NE(format_stats(stats).find("events per second: -\n"), std::string::npos);
 }
 
+TEST(FormatStats, PeakMemoryWhenMeasured) {
+    RunStats stats{.events = 10, .wall_seconds = 1.0, .peak_memory_bytes = 48'500'000};
+    EXPECT_NE(format_stats(stats).find("wall time:         1.000 s, peak memory 48.5 MB\n"), std::string::npos)
+        << format_stats(stats);
+}
+
 TEST(FormatProgress, PercentAndRate) {
     const struct {
         int64_t now, stop;

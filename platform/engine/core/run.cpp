@@ -1,4 +1,5 @@
 // qni_run_simulation: elaborate, run to the stop time, record, report how it went.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -173,6 +174,8 @@ extern "C" int32_t qni_run_simulation(int, char**) {
         RunStats stats = e.kernel.stats;
         stats.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - run_start).count();
         stats.end_time_ps = e.kernel.now;
+        rusage usage{};
+        if (getrusage(RUSAGE_SELF, &usage) == 0) stats.peak_memory_bytes = uint64_t(usage.ru_maxrss) * 1024;
         std::string why;
         if (!write_out(stderr, format_stats(stats), why)) code = kExitOutputFailed;
     }

@@ -86,7 +86,11 @@ std::string format_stats(const RunStats& stats) {
     add("delta cycles:      ", std::to_string(stats.delta_cycles));
     add("process calls:     ", std::to_string(stats.process_calls));
     add("transactions:      ", std::to_string(stats.transactions));
-    add("wall time:         ", printf_text("%.3f s", stats.wall_seconds));
+    // The machine's figures, which vary from run to run, share a line.
+    std::string wall = printf_text("%.3f s", stats.wall_seconds);
+    if (stats.peak_memory_bytes > 0)
+        wall += printf_text(", peak memory %.1f MB", double(stats.peak_memory_bytes) / 1e6);
+    add("wall time:         ", wall);
     add("events per second: ", format_rate(stats.events, stats.wall_seconds));
     return out;
 }

@@ -30,10 +30,12 @@ struct RunStats {
     uint64_t transactions = 0;
     double wall_seconds = 0;
     int64_t end_time_ps = 0;
+    uint64_t peak_memory_bytes = 0;  // the process's peak resident memory; 0: not measured
 };
 
 // The statistics block printed after a run, one "label: value" line each, ending in a
-// line feed. Events per second show "-" when the wall time is not positive.
+// line feed. Events per second show "-" when the wall time is not positive; the peak memory
+// follows the wall time on its line, when it was measured.
 std::string format_stats(const RunStats& stats);
 
 // One line (no line feed) for a terminal progress display:
