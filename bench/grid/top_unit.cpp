@@ -7,6 +7,7 @@
 
 #include "bench/cells/cells.h"
 #include "platform/engine/core/registry.h"
+#include "platform/engine/data_files/data_file.h"
 #include "platform/stdpkg/registration.h"
 #include "primitives/registrations_a.h"
 #include "primitives/registrations_b.h"
@@ -103,6 +104,60 @@ std::string top_unit_text(const Netlist& netlist, CellSet cells) {
     return out;
 }
 
+engine::UnitData top_unit_data(const Netlist& netlist, CellSet cells) {
+    // A netlist of one cell of each kind, read by the data-file reader, gives the declarations
+    // that the cells of that kind copy: the same types, values and flags as the text form.
+    Netlist sample;
+    sample.path = netlist.path;
+    sample.cells = {{CellKind::lut6, "s_lut6", 0, "s_y6", {"clk", "clk", "clk", "clk", "clk", "clk"}, 1},
+                    {CellKind::lut4, "s_lut4", 0, "s_y4", {"clk", "clk", "clk", "clk"}, 2},
+                    {CellKind::dff, "s_dff6", 0, "s_q6", {"clk", "s_y6"}, 3},
+                    {CellKind::dff, "s_dff4", 0, "s_q4", {"clk", "s_y4"}, 4}};
+    engine::UnitData unit = engine::parse_unit(top_unit_text(sample, cells), netlist.path);
+    const engine::ObjectDecl signal = unit.signals.at(0);
+    const engine::InstanceDecl clock = unit.instances.at(0);
+    const engine::InstanceDecl lut6 = unit.instances.at(1), lut4 = unit.instances.at(2);
+    const engine::InstanceDecl dff_after_lut6 = unit.instances.at(3), dff = unit.instances.at(4);
+    std::unordered_set<std::string> lut6_outputs;
+    for (const Cell& cell : netlist.cells)
+        if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
+
+    unit.source = netlist.path;
+    unit.signals.resize(1);
+    unit.signals.reserve(netlist.cells.size() + 1);
+    unit.instances.resize(1);
+    unit.instances.reserve(netlist.cells.size() + 1);
+    for (const Cell& cell : netlist.cells) {
+        engine::ObjectDecl& s = unit.signals.emplace_back(signal);
+        s.name = cell.output;
+        s.line = cell.line;
+    }
+    for (const Cell& cell : netlist.cells) {
+        const engine::InstanceDecl* prototype = &dff;
+        if (cell.kind == CellKind::lut6) prototype = &lut6;
+        else if (cell.kind == CellKind::lut4) prototype = &lut4;
+        else if (lut6_outputs.count(cell.inputs[1])) prototype = &dff_after_lut6;
+        engine::InstanceDecl& inst = unit.instances.emplace_back(*prototype);
+        inst.name = cell.name;
+        inst.line = cell.line;
+        // Ports in the order the text writes them: the output, then the inputs.
+        for (size_t k = 0; k < inst.ports.size(); ++k) {
+            engine::PortAssoc& port = inst.ports[k];
+            port.text = k == 0 ? cell.output : cell.inputs[k - 1];
+            port.actual.signal.name = port.text;
+            port.actual.signal.line = cell.line;
+            port.line = cell.line;
+        }
+        for (engine::ParamAssoc& param : inst.parameters) {
+            std::string text = init_value(cell);
+            param.text = text.substr(1, text.size() - 2);  // the TOML string's content
+            param.raw = param.text;
+            param.line = cell.line;
+        }
+    }
+    return unit;
+}
+
 void register_grid_design(const Netlist& netlist, CellSet cells) {
     if (cells == CellSet::real) {
         // Start-up's order: std_logic_1164, numeric_std, the global set/reset package, textio,
@@ -122,7 +177,7 @@ void register_grid_design(const Netlist& netlist, CellSet cells) {
         dolmin_a_0350208134_1521797606_init();
     }
     register_bench_cells();
-    engine::register_unit_text(kGridTopUnit, top_unit_text(netlist, cells), netlist.path + " (top unit)");
+    engine::register_unit_data(top_unit_data(netlist, cells));
 }
 
 }  // namespace nelto::bench

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/grid/netlist.h"
+#include "platform/engine/data_files/unit_data.h"
 
 namespace nelto::bench {
 
@@ -24,7 +25,11 @@ inline constexpr const char* kRealDffUnit = "dolmin_a_0350208134_1521797606";
 // The data-file text of the top unit `grid_top` for `netlist`.
 std::string top_unit_text(const Netlist& netlist, CellSet cells = CellSet::fixture);
 
-// Registers the cell units and the netlist's top unit with the engine; the caller names the
+// The same top unit built as data, without the text: the declarations the data-file reader
+// makes of the text, each instance naming the netlist's file and the cell's line for messages.
+engine::UnitData top_unit_data(const Netlist& netlist, CellSet cells = CellSet::fixture);
+
+// Registers the cell units and the netlist's top unit (built as data) with the engine; the caller names the
 // top (qni_register_tops or TestBench::elaborate with kGridTopUnit).
 //
 // With CellSet::real it first registers, in start-up's order, the standard packages and the

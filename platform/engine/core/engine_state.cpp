@@ -10,8 +10,6 @@
 
 namespace nelto::engine {
 
-Engine the_engine;
-
 void Engine::reset() {
     // Images refer into nets and drivers: drop the design before the data it was built from.
     root.reset();
@@ -91,6 +89,9 @@ const UnitData& Engine::unit(const std::string& name) {
         data = parse_unit(std_standard_text(), "<built-in std_standard>");
     } else if (reg == units.end()) {
         throw DataFileError("command line", 0, name, "unknown unit (not registered)");
+    } else if (reg->second.data) {
+        data = std::move(*reg->second.data);
+        reg->second.data.reset();
     } else if (!reg->second.text.empty()) {
         data = parse_unit(reg->second.text, reg->second.path);
     } else {

@@ -24,6 +24,7 @@ struct UnitRegistration {
     std::string name;
     std::string path;  // data file, relative to the data root
     std::string text;  // data file text given directly (test benches); used instead of `path`
+    std::shared_ptr<UnitData> data;  // a unit built as data; used instead of text and file
     const qni_process_fn* processes = nullptr;
     const qni_subprogram* subprograms = nullptr;
     int order = 0;
@@ -79,6 +80,8 @@ private:
     size_t indexed_ = 0;
 };
 
+constexpr uint32_t kNetMark = 0x80000000;
+
 struct KernelState {
     int64_t now = 0;
     uint64_t delta = 0;        // delta cycle within the current time
@@ -86,7 +89,9 @@ struct KernelState {
     TimeQueue queue;
     std::vector<uint32_t> delta_slots;      // slots with a transaction due in the next delta
     std::vector<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
-    std::vector<nelto::engine::Net*> dirty_nets;
+    // Elements to update in this cycle, in the order they were marked; a net of several
+    // elements is listed once, as kNetMark | its number, with its elements in Net::dirty.
+    std::vector<uint32_t> dirty;
     std::vector<Net*> recorded_changes;  // recorded nets changed in the current time step
     std::vector<qni_process*> runnable;
     // Scratch lists reused from cycle to cycle (no allocation on the common path).
@@ -102,7 +107,6 @@ struct KernelState {
 struct DesignTables {
     std::deque<Net> nets;
     std::vector<ElementInfo> elements;    // by element number
-    std::vector<uint64_t> event_cycle;    // by element number: cycle of the latest event (0 none)
     std::vector<wait_entry*> readers;     // reader table, ranges by ElementInfo
     std::vector<std::vector<uint32_t>> many_sources;  // slots of elements with several sources
     std::deque<qni_signal> signals;
@@ -118,15 +122,19 @@ struct DesignTables {
     std::vector<std::unique_ptr<uint8_t[]>> value_chunks;
     uint8_t* chunk = nullptr;  // the chunk small nets are taken from
     size_t chunk_used = 0;
+    // Images and driver buffers, in the order elaboration makes them, so that what the kernel
+    // visits in that order lies in that order.
+    std::vector<std::unique_ptr<char[]>> image_chunks;
+    char* image_chunk = nullptr;
+    size_t image_used = 0;
     char* resolution_image = nullptr;
 };
 
 class Engine;
-extern Engine the_engine;
 
 class Engine {
 public:
-    static Engine& get() { return the_engine; }
+    static Engine& get();
     // Forget every registration, the design and the run (test benches start afresh).
     void reset();
 
@@ -198,6 +206,13 @@ public:
     void emit(Report report);
 };
 
-inline Engine& engine() { return the_engine; }
+// Made on first use and never destroyed: a run's design is not torn down at exit (the
+// operating system takes the memory back at once); test benches reset it.
+inline Engine& engine() {
+    static Engine* const instance = new Engine;
+    return *instance;
+}
+
+inline Engine& Engine::get() { return engine(); }
 
 }  // namespace nelto::engine

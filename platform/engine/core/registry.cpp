@@ -132,4 +132,12 @@ void register_unit_text(const std::string& unit_name, const std::string& text, c
     if (auto it = e.units.find(unit_name); it != e.units.end() && it->second.text.empty()) it->second.text = text;
 }
 
+void register_unit_data(UnitData unit) {
+    const std::string name = unit.name;
+    qni_register_didat(name.c_str(), unit.path.c_str());
+    Engine& e = engine();
+    if (auto it = e.units.find(name); it != e.units.end() && !it->second.data && it->second.text.empty())
+        it->second.data = std::make_shared<UnitData>(std::move(unit));
+}
+
 }  // namespace nelto::engine

@@ -41,13 +41,19 @@ struct PendingTransaction {
     uint32_t next;  // 0: the last one
 };
 
-// What the kernel knows of a net element.
+// What the kernel knows of a net element: all it touches when the element changes.
 struct ElementInfo {
+    uint8_t* value = nullptr;     // its current value; its last value lies last_offset bytes on
+    uint64_t event_cycle = 0;     // cycle of its latest event (0: none yet)
+    uint32_t last_offset = 0;
     uint32_t net = 0;             // the net's number
     uint32_t source = kNoSource;  // one source: its slot; several: kManySources | list index
     uint32_t readers = 0;         // its wait entries: reader table [readers, readers_end)
     uint32_t readers_end = 0;
-    uint64_t dirty_cycle = 0;  // cycle in which a source changed (to update it once)
+    uint8_t size = 1;        // bytes of the value
+    bool dirty = false;      // a source changed in this cycle: to update once
+    bool grouped = false;    // of a net of several elements: updated with the net's others
+    bool recorded = false;   // its net has a waveform variable
 };
 
 // A net: the shared storage of a signal and every port collapsed onto it.
@@ -80,7 +86,8 @@ struct qni_signal {
     uint32_t first = 0;  // first element within the net
     uint32_t index = 0;  // port or signal number in its instance (ports first)
     struct qni_instance* instance = nullptr;
-    nelto::engine::TypeRef type;
+    const nelto::engine::ObjectDecl& decl() const;  // its port or signal declaration
+    const nelto::engine::TypeRef& type() const { return decl().type; }
     std::string path() const;  // hierarchical name, e.g. ":top:u1:q"
 };
 
@@ -100,7 +107,7 @@ struct qni_driver {
     int64_t wave_time = -1;
     qni_signal* target = nullptr;  // the view it drives through
     struct qni_process* owner = nullptr;
-    std::unique_ptr<uint8_t[]> buffer;
+    uint8_t* buffer = nullptr;  // the value buffer (design storage)
     std::string name;
 };
 
@@ -123,8 +130,7 @@ struct qni_instance {
     std::string path;  // ":top:u1:" form
     const nelto::engine::UnitData* unit = nullptr;
     const nelto::engine::Layout* layout = nullptr;
-    std::unique_ptr<char[]> image_storage;
-    char* image = nullptr;
+    char* image = nullptr;  // in the design's image storage
     qni_instance* parent = nullptr;
     std::vector<std::unique_ptr<qni_instance>> children;
     std::vector<qni_signal*> signals;  // ports then signals, file order (owned by the engine)

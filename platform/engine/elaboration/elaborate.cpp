@@ -179,7 +179,7 @@ private:
             }
             ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
             const Type& formal_type = *port.type;
-            const Type& actual_type = *actual.view->type;
+            const Type& actual_type = *actual.view->type();
             if (formal_type.scalar != actual_type.scalar || formal_type.scalar_size() != actual_type.scalar_size())
                 throw DataFileError(parent_path, assoc->line, port.name,
                                     "type mismatch: port is " + describe(formal_type) + ", actual '" + assoc->text +
@@ -188,7 +188,7 @@ private:
                 throw DataFileError(parent_path, assoc->line, port.name,
                                     "width mismatch: port has " + std::to_string(formal_type.scalar_count()) +
                                         " elements, actual '" + assoc->text + "' has " + std::to_string(actual.count));
-            attach_view(inst, i, port, actual.view->net, actual.view->first + actual.first, actual.count);
+            attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
         }
     }
 
@@ -236,8 +236,8 @@ private:
         drv.drive_first = driven.first;
         drv.drive_count = driven.count;
         drv.element_size = target.view->net->element_size;
-        drv.buffer = std::make_unique<uint8_t[]>(size_t(target.view->count) * drv.element_size + 8);
-        drv.transaction.value_buffer = drv.buffer.get();
+        drv.buffer = reinterpret_cast<uint8_t*>(design_storage(size_t(target.view->count) * drv.element_size + 8));
+        drv.transaction.value_buffer = drv.buffer;
         drv.owner = &proc;
         drv.port = decl.port;
         drv.slot_base = uint32_t(d.slots.size());
@@ -395,6 +395,9 @@ void elaborate_design() {
             std::memcpy(net.last_value + size_t(k) * net.element_size, &v, net.element_size);
         }
     }
+    // The instance declarations served only elaboration; a large netlist's bulk goes now.
+    for (auto& [name, unit] : e.unit_data)
+        if (unit->kind == UnitKind::architecture) std::vector<InstanceDecl>().swap(unit->instances);
     e.elaborated = true;
 }
 

@@ -120,9 +120,7 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
     inst->unit = &unit;
     inst->layout = &layout;
     inst->is_package = unit.kind == UnitKind::package;
-    inst->image_storage = std::make_unique<char[]>(layout.image_size);
-    inst->image = inst->image_storage.get();
-    std::memset(inst->image, 0, layout.image_size);
+    inst->image = design_storage(layout.image_size);
 
     auto* header = reinterpret_cast<image_header*>(inst->image);
     header->instance = inst.get();
@@ -151,6 +149,24 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
         fill_type_descriptor(reinterpret_cast<qni_type*>(inst->image + layout.type_offsets[i]), *unit.types[i].type,
                              unit.types[i].name.c_str());
     return inst;
+}
+
+char* design_storage(size_t bytes) {
+    constexpr size_t kChunk = 1 << 20;
+    DesignTables& d = engine().design;
+    bytes = (bytes + 15) & ~size_t(15);
+    if (bytes > kChunk / 4) {
+        d.image_chunks.push_back(std::make_unique<char[]>(bytes));
+        return d.image_chunks.back().get();
+    }
+    if (!d.image_chunk || d.image_used + bytes > kChunk) {
+        d.image_chunks.push_back(std::make_unique<char[]>(kChunk));
+        d.image_chunk = d.image_chunks.back().get();
+        d.image_used = 0;
+    }
+    char* at = d.image_chunk + d.image_used;
+    d.image_used += bytes;
+    return at;
 }
 
 qni_instance* package_instance(const std::string& name) {

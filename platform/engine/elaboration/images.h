@@ -15,6 +15,10 @@ namespace nelto::engine {
 std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& layout, std::string label,
                                            std::string path, const std::map<std::string, Value>& parameters);
 
+// Zeroed storage for an image or a driver buffer, 16-byte aligned, kept with the design and
+// taken in the order of the calls.
+char* design_storage(size_t bytes);
+
 // The image of a package, built on first use (its signals get nets of their own).
 qni_instance* package_instance(const std::string& name);
 

@@ -15,12 +15,13 @@ const ObjectDecl& signal_decl(const UnitData& unit, size_t index) {
 
 }  // namespace nelto::engine
 
-std::string qni_signal::path() const {
+const nelto::engine::ObjectDecl& qni_signal::decl() const {
     const nelto::engine::UnitData& unit = *instance->unit;
     // A package's signals are numbered from 0 among its signals (a package has no ports).
-    const auto& decl = instance->is_package ? unit.signals[index] : nelto::engine::signal_decl(unit, index);
-    return instance->path + decl.name;
+    return instance->is_package ? unit.signals[index] : nelto::engine::signal_decl(unit, index);
 }
+
+std::string qni_signal::path() const { return instance->path + decl().name; }
 
 namespace nelto::engine {
 
@@ -47,7 +48,7 @@ uint8_t* net_storage(DesignTables& d, size_t bytes, size_t align) {
 
 }  // namespace
 
-qni_signal* attach_view(qni_instance& inst, size_t index, const ObjectDecl& decl, Net* net, uint32_t first,
+qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t first,
                         uint32_t count) {
     if (inst.signals.size() <= index) inst.signals.resize(index + 1);
     qni_signal& view = engine().design.signals.emplace_back();
@@ -57,7 +58,6 @@ qni_signal* attach_view(qni_instance& inst, size_t index, const ObjectDecl& decl
     view.element = net->first_element + first;
     view.last_value = net->last_value + size_t(first) * net->element_size;
     view.index = uint32_t(index);
-    view.type = decl.type;
     view.instance = &inst;
     auto* record = reinterpret_cast<signal_record*>(inst.image + inst.layout->signal_offsets[index]);
     record->value = net->at(first);
@@ -83,10 +83,16 @@ qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl
     }
     net.first_element = uint32_t(d.elements.size());
     d.elements.resize(d.elements.size() + net.count);
-    d.event_cycle.resize(d.event_cycle.size() + net.count, 0);
-    for (uint32_t k = 0; k < net.count; ++k) d.elements[net.first_element + k].net = number;
+    for (uint32_t k = 0; k < net.count; ++k) {
+        ElementInfo& info = d.elements[net.first_element + k];
+        info.net = number;
+        info.value = net.at(k);
+        info.last_offset = uint32_t(bytes ? bytes : 1);
+        info.size = uint8_t(net.element_size);
+        info.grouped = net.count > 1;
+    }
     net.resolved = decl.resolved;
-    return attach_view(inst, index, decl, &net, 0, net.count);
+    return attach_view(inst, index, &net, 0, net.count);
 }
 
 ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {

@@ -12,7 +12,7 @@ namespace nelto::engine {
 qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl, const std::string& prefix);
 
 // A view of `count` elements of `net` from `first`, as signal `index` of `inst`.
-qni_signal* attach_view(qni_instance& inst, size_t index, const ObjectDecl& decl, Net* net, uint32_t first,
+qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t first,
                         uint32_t count);
 
 // The net elements a reference names (an own port or signal, or a package's signal), with an

@@ -18,17 +18,17 @@ void (*time_step_observer)() = nullptr;
 
 void mark_dirty(DesignTables& d, uint32_t element, KernelState& k) {
     ElementInfo& info = d.elements[element];
-    if (info.dirty_cycle == k.cycle) return;
-    info.dirty_cycle = k.cycle;
-    Net& net = d.nets[info.net];
-    if (net.count == 1) {
-        k.dirty_nets.push_back(&net);
+    if (info.dirty) return;
+    info.dirty = true;
+    if (!info.grouped) {
+        k.dirty.push_back(element);
         return;
     }
+    Net& net = d.nets[info.net];
     net.dirty.push_back(element - net.first_element);
     if (!net.in_dirty_list) {
         net.in_dirty_list = true;
-        k.dirty_nets.push_back(&net);
+        k.dirty.push_back(kNetMark | info.net);
     }
 }
 
@@ -53,41 +53,44 @@ void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k
     }
 }
 
-void update_element(DesignTables& d, Net& net, uint32_t relative, KernelState& k) {
-    const uint32_t element = net.first_element + relative;
-    const ElementInfo& info = d.elements[element];
+void update_element(DesignTables& d, uint32_t element, KernelState& k) {
+    ElementInfo& info = d.elements[element];
+    info.dirty = false;
     const uint64_t v = info.source < kManySources ? d.slots[info.source].driving : resolve_element(element);
-    const uint32_t size = net.element_size;
-    uint8_t* current = net.value + size_t(relative) * size;
-    if (size == 1) {  // std_logic and the other enumerations: most of every design
+    uint8_t* current = info.value;
+    if (info.size == 1) {  // std_logic and the other enumerations: most of every design
         if (*current == uint8_t(v)) return;
-        net.last_value[relative] = *current;
+        current[info.last_offset] = *current;
         *current = uint8_t(v);
     } else {
-        if (std::memcmp(current, &v, size) == 0) return;
-        std::memcpy(net.last_value + size_t(relative) * size, current, size);
-        std::memcpy(current, &v, size);
+        if (std::memcmp(current, &v, info.size) == 0) return;
+        std::memcpy(current + info.last_offset, current, info.size);
+        std::memcpy(current, &v, info.size);
     }
-    d.event_cycle[element] = k.cycle;
+    info.event_cycle = k.cycle;
     ++k.stats.events;
-    if (net.recorded && !net.recorded_change) {
-        net.recorded_change = 1;
-        k.recorded_changes.push_back(&net);
+    if (info.recorded) {
+        Net& net = d.nets[info.net];
+        if (!net.recorded_change) {
+            net.recorded_change = 1;
+            k.recorded_changes.push_back(&net);
+        }
     }
     wake_readers(d, info, k);
 }
 
 void update_nets(DesignTables& d, KernelState& k) {
-    for (Net* net : k.dirty_nets) {
-        if (net->count == 1) {
-            update_element(d, *net, 0, k);
+    for (uint32_t entry : k.dirty) {
+        if (!(entry & kNetMark)) {
+            update_element(d, entry, k);
             continue;
         }
-        for (uint32_t relative : net->dirty) update_element(d, *net, relative, k);
-        net->dirty.clear();
-        net->in_dirty_list = false;
+        Net& net = d.nets[entry & ~kNetMark];
+        for (uint32_t relative : net.dirty) update_element(d, net.first_element + relative, k);
+        net.dirty.clear();
+        net.in_dirty_list = false;
     }
-    k.dirty_nets.clear();
+    k.dirty.clear();
 }
 
 void run_runnable(KernelState& k) {

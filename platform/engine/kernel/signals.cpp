@@ -56,7 +56,7 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
     for (int32_t j = 0; j < count; ++j) {
         const uint32_t id = base + uint32_t(j);
         DriverSlot& s = t.slots[id];
-        const uint64_t v = load_value(d->buffer.get() + size_t(j) * d->element_size, d->element_size);
+        const uint64_t v = load_value(d->buffer + size_t(j) * d->element_size, d->element_size);
         delete_from(t, s, time);
         if (s.time0 == kNothingPending && v == s.driving) continue;
         append_transaction(t, s, id, time, v, k);
@@ -73,7 +73,7 @@ void whole_transaction(qni_driver* d) {
     KernelState& k = e.kernel;
     const int64_t now = k.now;
     const uint32_t size = d->element_size;
-    const uint8_t* buffer = d->buffer.get() + size_t(d->drive_first) * size;
+    const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
     DriverSlot* slots = t.slots.data() + d->slot_base;
     for (uint32_t j = 0; j < d->drive_count; ++j) {
         DriverSlot& s = slots[j];
@@ -107,9 +107,9 @@ extern "C" uint8_t qni_signal_has_event(signal_record* s) {
     const qni_signal* v = view_of(s);
     const Engine& e = engine();
     const uint64_t cycle = e.kernel.cycle;
-    const uint64_t* stamps = e.design.event_cycle.data() + v->element;
+    const ElementInfo* elements = e.design.elements.data() + v->element;
     for (uint32_t k = 0; k < v->count; ++k)
-        if (stamps[k] == cycle) return 1;
+        if (elements[k].event_cycle == cycle) return 1;
     return 0;
 }
 
@@ -122,7 +122,7 @@ extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t positi
     const Engine& e = engine();
     const uint64_t cycle = e.kernel.cycle;
     for (int32_t k = low; k <= high; ++k)
-        if (e.design.event_cycle[v->element + uint32_t(k)] == cycle) return 1;
+        if (e.design.elements[v->element + uint32_t(k)].event_cycle == cycle) return 1;
     return 0;
 }
 
@@ -196,7 +196,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     for (int32_t j = 0; j < count; ++j) {
         const uint32_t id = base + uint32_t(j);
         DriverSlot& s = t.slots[id];
-        const uint64_t v = load_value(d->buffer.get() + size_t(j) * d->element_size, d->element_size);
+        const uint64_t v = load_value(d->buffer + size_t(j) * d->element_size, d->element_size);
         if (s.time0 == kNothingPending && v == s.driving) continue;
         append_transaction(t, s, id, time, v, e.kernel);
     }

@@ -66,7 +66,7 @@ public:
             const std::string path = view->path();
             if (!wanted(path)) continue;
             VcdKind kind;
-            if (!vcd_kind(*view->type, kind)) continue;
+            if (!vcd_kind(*view->type(), kind)) continue;
             Net* net = view->net;
             auto key = std::make_tuple(net, view->first, view->count);
             std::string name = path.substr(path.rfind(':') + 1);
@@ -76,6 +76,7 @@ public:
             ids[key] = id;
             if (!net->recorded) {
                 net->recorded = true;
+                for (uint32_t k = 0; k < net->count; ++k) engine().design.elements[net->first_element + k].recorded = true;
                 net->record_slot = int32_t(variables.size());
                 variables.emplace_back();
                 nets.push_back(net);

@@ -97,7 +97,7 @@ qni_signal* TestBench::find_signal(std::string_view name) const {
 void TestBench::set(std::string_view signal, std::string_view value) {
     Engine& e = nelto::engine::engine();
     qni_signal* view = find_signal(signal);
-    Value v = parse_value_text(value, view->type, "<test bench>", 0, view->path());
+    Value v = parse_value_text(value, view->type(), "<test bench>", 0, view->path());
     qni_driver* driver = nullptr;
     for (qni_driver* d : e.bench_drivers)
         if (d->target == view) driver = d;
@@ -118,8 +118,8 @@ void TestBench::set(std::string_view signal, std::string_view value) {
         d.drive_first = 0;
         d.drive_count = view->count;
         d.element_size = net.element_size;
-        d.buffer = std::make_unique<uint8_t[]>(size_t(view->count) * net.element_size + 8);
-        d.transaction.value_buffer = d.buffer.get();
+        d.buffer = reinterpret_cast<uint8_t*>(design_storage(size_t(view->count) * net.element_size + 8));
+        d.transaction.value_buffer = d.buffer;
         d.name = "test bench -> " + view->path();
         d.slot_base = uint32_t(t.slots.size());
         for (uint32_t k = 0; k < view->count; ++k) {
@@ -132,7 +132,7 @@ void TestBench::set(std::string_view signal, std::string_view value) {
         driver = &d;
         e.bench_drivers.push_back(&d);
     }
-    std::memcpy(driver->buffer.get(), v.bytes.data(), v.bytes.size());
+    std::memcpy(driver->buffer, v.bytes.data(), v.bytes.size());
     driver_record record{&driver->transaction, driver};
     qni_driver_first_trans_fast(&record);
 }
@@ -140,7 +140,7 @@ void TestBench::set(std::string_view signal, std::string_view value) {
 std::string TestBench::get(std::string_view signal) const {
     qni_signal* view = find_signal(signal);
     Value v;
-    v.type = view->type;
+    v.type = view->type();
     const uint8_t* at = view->net->at(view->first);
     v.bytes.assign(at, at + size_t(view->count) * view->net->element_size);
     return format_value(v);
