@@ -32,6 +32,7 @@ struct DriverSlot {
     uint32_t element = 0;  // the net element it drives
     uint32_t driver = 0;   // the driver's number
     bool in_delta = false;  // listed for the next delta cycle
+    bool mirrored = false;  // its driver keeps a mirror of the driving values
 };
 
 // A pending transaction after a slot's first one.
@@ -108,6 +109,10 @@ struct qni_driver {
     qni_signal* target = nullptr;  // the view it drives through
     struct qni_process* owner = nullptr;
     uint8_t* buffer = nullptr;  // the value buffer (design storage)
+    // Wide drivers: the driving values laid out as the buffer, and how many of the slots have
+    // transactions pending, so that re-driving an unchanged value compares bytes only.
+    uint8_t* mirror = nullptr;
+    uint32_t pending = 0;
     std::string name;
 };
 

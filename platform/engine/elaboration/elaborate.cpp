@@ -64,6 +64,9 @@ Value typed_parameter(const ParamAssoc& assoc, const ObjectDecl& formal, const s
         assoc.raw);
 }
 
+// Drivers of at least this many elements keep a mirror of their driving values.
+constexpr uint32_t kMirroredWidth = 8;
+
 class Elaborator {
 public:
     Engine& e = engine();
@@ -260,6 +263,14 @@ private:
             slot.element = target.view->element + element;
             slot.driver = drv.number;
             d.source_pairs.push_back({slot.element, uint32_t(d.slots.size() - 1)});
+        }
+        if (drv.drive_count >= kMirroredWidth) {
+            drv.mirror = reinterpret_cast<uint8_t*>(design_storage(size_t(drv.drive_count) * drv.element_size));
+            for (uint32_t k = 0; k < drv.drive_count; ++k) {
+                DriverSlot& slot = d.slots[drv.slot_base + k];
+                slot.mirrored = true;
+                std::memcpy(drv.mirror + size_t(k) * drv.element_size, &slot.driving, drv.element_size);
+            }
         }
         auto* record = reinterpret_cast<driver_record*>(inst.image + offset);
         record->transaction = &drv.transaction;

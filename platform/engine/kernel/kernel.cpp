@@ -37,6 +37,11 @@ void apply_slot(DesignTables& d, uint32_t id, KernelState& k) {
     DriverSlot& s = d.slots[id];
     if (s.time0 != k.now) return;  // deleted or replaced since it was queued
     s.driving = s.value0;
+    if (s.mirrored) {
+        const qni_driver& driver = d.drivers[s.driver];
+        std::memcpy(driver.mirror + size_t(id - driver.slot_base) * driver.element_size, &s.driving,
+                    driver.element_size);
+    }
     pop_first_transaction(d, s, id, k);
     ++k.stats.transactions;
     mark_dirty(d, s.element, k);

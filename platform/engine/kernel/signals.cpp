@@ -4,6 +4,7 @@
 // pending before it, changes nothing that any process can see; it is not queued. So a whole
 // assignment to an n-element signal costs a comparison per element and kernel work only for
 // the elements that change.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -67,6 +68,18 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
     d->last_count = uint32_t(count);
 }
 
+// Element j of `d` takes `v` in the next delta (nothing of it is pending any more).
+inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint64_t v, KernelState& k) {
+    DriverSlot& s = t.slots[d->slot_base + j];
+    s.time0 = k.now;
+    s.value0 = v;
+    became_pending(t, s);
+    if (!s.in_delta) {
+        s.in_delta = true;
+        k.delta_slots.push_back(d->slot_base + j);
+    }
+}
+
 void whole_transaction(qni_driver* d) {
     Engine& e = engine();
     DesignTables& t = e.design;
@@ -74,17 +87,28 @@ void whole_transaction(qni_driver* d) {
     const int64_t now = k.now;
     const uint32_t size = d->element_size;
     const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
-    DriverSlot* slots = t.slots.data() + d->slot_base;
-    for (uint32_t j = 0; j < d->drive_count; ++j) {
-        DriverSlot& s = slots[j];
-        const uint64_t v = load_value(buffer + size_t(j) * size, size);
-        if (s.time0 != kNothingPending) delete_from(t, s, now);
-        if (v == s.driving) continue;
-        s.time0 = now;
-        s.value0 = v;
-        if (!s.in_delta) {
-            s.in_delta = true;
-            k.delta_slots.push_back(d->slot_base + j);
+    if (d->mirror && d->pending == 0) {
+        // Nothing pending: only the elements whose bytes differ from the mirror change.
+        const size_t bytes = size_t(d->drive_count) * size;
+        for (size_t at = 0; at < bytes;) {
+            if (at + 8 <= bytes && std::memcmp(buffer + at, d->mirror + at, 8) == 0) {
+                at += 8;
+                continue;
+            }
+            const uint32_t end = uint32_t(std::min<size_t>(d->drive_count, (at + 8 + size - 1) / size));
+            for (uint32_t j = uint32_t(at / size); j < end; ++j)
+                if (std::memcmp(buffer + size_t(j) * size, d->mirror + size_t(j) * size, size) != 0)
+                    schedule_next_delta(t, d, j, load_value(buffer + size_t(j) * size, size), k);
+            at = size_t(end) * size;
+        }
+    } else {
+        DriverSlot* slots = t.slots.data() + d->slot_base;
+        for (uint32_t j = 0; j < d->drive_count; ++j) {
+            DriverSlot& s = slots[j];
+            const uint64_t v = load_value(buffer + size_t(j) * size, size);
+            if (s.time0 != kNothingPending) delete_from(t, s, now);
+            if (v == s.driving) continue;
+            schedule_next_delta(t, d, j, v, k);
         }
     }
     d->last_time = now;
@@ -171,6 +195,7 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
             if (s.time0 == kNothingPending) {
                 s.time0 = p.time;
                 s.value0 = p.value;
+                became_pending(t, s);
                 if (p.time != old_first) queue_slot(t, s, id, e.kernel);
             } else {
                 append_transaction(t, s, id, p.time, p.value, e.kernel);

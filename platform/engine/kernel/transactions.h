@@ -19,6 +19,15 @@ inline void queue_slot(DesignTables& d, DriverSlot& s, uint32_t id, KernelState&
     (void)d;
 }
 
+// A slot of a mirrored driver counts towards the driver's slots with something pending.
+inline void became_pending(DesignTables& d, const DriverSlot& s) {
+    if (s.mirrored) ++d.drivers[s.driver].pending;
+}
+
+inline void became_idle(DesignTables& d, const DriverSlot& s) {
+    if (s.mirrored) --d.drivers[s.driver].pending;
+}
+
 inline uint32_t pool_take(DesignTables& d) {
     if (d.pool_free != 0) {
         uint32_t n = d.pool_free;
@@ -40,6 +49,7 @@ inline void pool_give(DesignTables& d, uint32_t n) {
 inline void pop_first_transaction(DesignTables& d, DriverSlot& s, uint32_t id, KernelState& k) {
     if (s.more == 0) {
         s.time0 = kNothingPending;
+        became_idle(d, s);
         return;
     }
     uint32_t n = s.more;
@@ -56,6 +66,7 @@ inline void delete_from(DesignTables& d, DriverSlot& s, int64_t time) {
     uint32_t* link;
     if (s.time0 >= time) {
         s.time0 = kNothingPending;
+        became_idle(d, s);
         link = &s.more;
     } else {
         link = &s.more;
@@ -75,6 +86,7 @@ inline void append_transaction(DesignTables& d, DriverSlot& s, uint32_t id, int6
     if (s.time0 == kNothingPending) {
         s.time0 = time;
         s.value0 = value;
+        became_pending(d, s);
         queue_slot(d, s, id, k);
         return;
     }
