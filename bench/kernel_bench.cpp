@@ -91,6 +91,7 @@ void BM_Grid(benchmark::State& state, CellSet cell_set, int width, int depth) {
     state.counters["cycle_time"] = Counter(cycles, Counter::kIsRate | Counter::kInvert);
     state.counters["inst_cycle_time"] = Counter(cycles * double(grid->cells), Counter::kIsRate | Counter::kInvert);
     state.counters["peak_MiB"] = peak_memory_mib();
+    state.counters["MB_per_kcell"] = peak_memory_mib() * 1.048576 * 1000.0 / double(grid->cells);
     state.counters["elab_s"] = grid->elaboration_s;
 }
 

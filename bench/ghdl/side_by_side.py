@@ -147,7 +147,7 @@ def main():
 
     print()
     print("| grid | cells | cycles | ours / GHDL: speed | ns per cell-cycle, ours / GHDL | peak memory MB, ours / GHDL "
-          "| KB per cell, ours / GHDL | start-up s, ours / GHDL |")
+          "| MB per thousand cells, ours / GHDL | start-up s, ours / GHDL |")
     print("|---|---|---|---|---|---|---|---|")
     for r in rows:
         speed = f"{r['speed']:.2f}x faster" if r["speed"] >= 1 else f"{1 / r['speed']:.2f}x slower"
