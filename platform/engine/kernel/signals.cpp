@@ -34,13 +34,33 @@ inline uint64_t load_value(const uint8_t* at, uint32_t size) {
     return v;
 }
 
+// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
+// fails naming the first one that does not.
+// Whether `size` bytes at a and b are equal; 8 bytes at once for the scan over a mirror.
+inline bool same_bytes(const uint8_t* a, const uint8_t* b, uint32_t size) {
+    if (size == 1) return *a == *b;
+    return std::memcmp(a, b, size) == 0;
+}
+
+inline bool same_8_bytes(const uint8_t* a, const uint8_t* b) {
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return x == y;
+}
+
 void check_driven(const qni_driver* d, int32_t first, int32_t count) {
-    for (int32_t j = 0; j < count; ++j) {
-        int64_t k = int64_t(first) + j - d->drive_first;
-        if (k < 0 || k >= d->drive_count)
-            fail_run(who(d) + " assigns element " + std::to_string(first + j) + " of " + d->target->path() +
-                     ", which it does not drive");
-    }
+    if (count <= 0) return;
+    const int64_t low = d->drive_first, end = low + d->drive_count;
+    int64_t outside;
+    if (first < low)
+        outside = first;
+    else if (int64_t(first) + count > end)
+        outside = end;
+    else
+        return;
+    fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + d->target->path() +
+             ", which it does not drive");
 }
 
 void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
@@ -54,13 +74,33 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
     DesignTables& t = e.design;
     KernelState& k = e.kernel;
     const uint32_t base = d->slot_base + uint32_t(first) - d->drive_first;
-    for (int32_t j = 0; j < count; ++j) {
-        const uint32_t id = base + uint32_t(j);
-        DriverSlot& s = t.slots[id];
-        const uint64_t v = load_value(d->buffer + size_t(j) * d->element_size, d->element_size);
-        delete_from(t, s, time);
-        if (s.time0 == kNothingPending && v == s.driving) continue;
-        append_transaction(t, s, id, time, v, k);
+    const uint32_t esize = d->element_size;
+    if (d->mirror && d->pending == 0) {
+        // Nothing pending on any element: only those whose bytes differ from the mirror take a
+        // transaction.
+        const uint8_t* mirror = d->mirror + size_t(base - d->slot_base) * esize;
+        const size_t bytes = size_t(count) * esize;
+        for (size_t at = 0; at < bytes;) {
+            if (at + 8 <= bytes && same_8_bytes(d->buffer + at, mirror + at)) {
+                at += 8;
+                continue;
+            }
+            const uint32_t end = uint32_t(std::min<size_t>(uint32_t(count), (at + 8 + esize - 1) / esize));
+            for (uint32_t j = uint32_t(at / esize); j < end; ++j)
+                if (!same_bytes(d->buffer + size_t(j) * esize, mirror + size_t(j) * esize, esize))
+                    append_transaction(t, t.slots[base + j], base + j, time,
+                                       load_value(d->buffer + size_t(j) * esize, esize), k);
+            at = size_t(end) * esize;
+        }
+    } else {
+        for (int32_t j = 0; j < count; ++j) {
+            const uint32_t id = base + uint32_t(j);
+            DriverSlot& s = t.slots[id];
+            const uint64_t v = load_value(d->buffer + size_t(j) * esize, esize);
+            delete_from(t, s, time);
+            if (s.time0 == kNothingPending && v == s.driving) continue;
+            append_transaction(t, s, id, time, v, k);
+        }
     }
     d->last_time = time;
     d->wave_time = time;
@@ -91,13 +131,13 @@ void whole_transaction(qni_driver* d) {
         // Nothing pending: only the elements whose bytes differ from the mirror change.
         const size_t bytes = size_t(d->drive_count) * size;
         for (size_t at = 0; at < bytes;) {
-            if (at + 8 <= bytes && std::memcmp(buffer + at, d->mirror + at, 8) == 0) {
+            if (at + 8 <= bytes && same_8_bytes(buffer + at, d->mirror + at)) {
                 at += 8;
                 continue;
             }
             const uint32_t end = uint32_t(std::min<size_t>(d->drive_count, (at + 8 + size - 1) / size));
             for (uint32_t j = uint32_t(at / size); j < end; ++j)
-                if (std::memcmp(buffer + size_t(j) * size, d->mirror + size_t(j) * size, size) != 0)
+                if (!same_bytes(buffer + size_t(j) * size, d->mirror + size_t(j) * size, size))
                     schedule_next_delta(t, d, j, load_value(buffer + size_t(j) * size, size), k);
             at = size_t(end) * size;
         }
