@@ -167,6 +167,68 @@ drivers = [{ target = "v" }]
     EXPECT_EQ(bench.get("v"), "000100XZ");
 }
 
+// A wide vector's driver compares a delayed slice with its driving values when nothing is
+// pending: unchanged elements take no transaction, changed ones (on both sides of an 8-byte
+// boundary, at an offset into the vector) change at their time, and a later assignment while
+// one is pending still replaces it.
+TEST_F(Kernel, DelayedSlicesOfAWideVectorChangeOnlyWhatDiffers) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_wide"
+kind = "architecture"
+source = "fx_wide.vhd"
+[[signals]]
+name = "v"
+type = "std_logic_vector(19 downto 0)"
+initial = "00000000000000000000"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "v" }]
+)d",
+                   process_table_of(1));
+    static int call = 0;
+    call = 0;
+    scripts[0] = [](char* image) {
+        auto* d = driver(image, "fx_wide", "p0_v");
+        auto* p = process(image, "fx_wide", "p0");
+        if (call == 0) {
+            // Positions 3 .. 14: positions 5 and 12 become '1', the rest stay '0'.
+            put(d, logic_bytes("001000000100"));
+            qni_driver_first_trans_delta(d, 3, 12, 2 * ns);
+        } else if (call == 1) {
+            // Nothing pending again: position 5 back to '0', 13 to 'X', the others as they are.
+            put(d, logic_bytes("0000000001X0"));
+            qni_driver_first_trans_delta(d, 3, 12, 3 * ns);
+        } else if (call == 2) {
+            // '1' due at 10 ns, replaced by the value the element has, due at 9 ns: nothing
+            // stays pending.
+            put(d, logic_bytes("1"));
+            qni_driver_first_trans_delta(d, 19, 1, 4 * ns);
+            put(d, logic_bytes("0"));
+            qni_driver_first_trans_delta(d, 19, 1, 3 * ns);
+        } else if (call == 3) {
+            put(d, logic_bytes("1"));
+            qni_driver_first_trans_delta(d, 19, 1, 1 * ns);
+        }
+        ++call;
+        qni_process_wait(p, 3 * ns);
+    };
+    bench.elaborate("fx_wide");
+    const struct {
+        int64_t until;
+        const char* value;
+    } steps[] = {
+        {1000, "00000000000000000000"},  {2500, "00000100000010000000"},  {5500, "00000100000010000000"},
+        {6500, "0000000000001X000000"},  {9500, "0000000000001X000000"},  {10500, "0000000000001X000001"},
+    };
+    int64_t now = 0;
+    for (const auto& step : steps) {
+        bench.run_for(step.until - now);
+        now = step.until;
+        EXPECT_EQ(bench.get("v"), step.value) << "at " << now << " ps";
+    }
+}
+
 TEST_F(Kernel, SeveralDriversFoldThroughTheResolutionFunction) {
     register_resolution_package(bench);
     bench.add_unit(R"d(format = 1
