@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/engine/core/engine_state.h"
+#include "platform/engine/core/prefetch_units.h"
+#include "platform/engine/data_files/prefetch.h"
 #include "platform/engine/testbench/testbench.h"
 #include "startup/package_images.h"
 #include "startup/registration_list.h"
@@ -25,6 +27,7 @@ constexpr int64_t kPerIteration = 1 * us;
 void build(TestBench& bench) {
     bench.set_data_root(NELTO_SOURCE_DIR);
     nelto::startup::register_all_units();
+    nelto::engine::prefetch_registered_units();
     nelto_fetch_package_images();
     bench.elaborate(kTestbench);
 }
@@ -41,6 +44,7 @@ void BM_FullDesignStartup(benchmark::State& state) {
         build(bench);
         benchmark::DoNotOptimize(nelto::engine::engine().root.get());
     }
+    nelto::engine::stop_prefetch();
 }
 
 void BM_FullDesignRun(benchmark::State& state) {
@@ -69,6 +73,7 @@ void BM_FullDesignRun(benchmark::State& state) {
     state.counters["processes"] = double(nelto::engine::engine().processes.size());
     state.counters["peak_MiB"] = peak_memory_mib();
     bench.reset();  // while the engine still exists
+    nelto::engine::stop_prefetch();
 }
 
 BENCHMARK(BM_FullDesignStartup)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,13 @@
 // The program's entry: hands the command line to the engine, registers every unit in
-// elaboration order, names the testbench as the top, fetches the package images and runs.
-#include "startup/package_images.h"
+// elaboration order, names the testbench as the top, reads their data files ahead on a few
+// threads, fetches the package images and runs.
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/qni.h"
+#include "platform/engine/core/prefetch_units.h"
+#include "platform/engine/data_files/prefetch.h"
+#include "startup/package_images.h"
 #include "startup/registration_list.h"
 
 namespace {
@@ -15,6 +21,11 @@ int main(int argc, char** argv) {
     qni_register_min_prec_unit(-12);
     nelto::startup::register_all_units();
     qni_register_tops("work_a_2609954029_3212880686");
+    nelto::engine::prefetch_registered_units();
     nelto_fetch_all_package_images();
-    return qni_run_simulation(argc, argv);
+    const int code = qni_run_simulation(argc, argv);
+    nelto::engine::stop_prefetch();
+    // The run has written and checked its outputs; the design is not torn down piece by piece.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

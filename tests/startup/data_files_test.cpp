@@ -122,4 +122,27 @@ TEST(DataRoot, DataFilesThatNoLongerMatchTheCodeAreRefused) {
     fs::remove_all(root);
 }
 
+// Data files are read ahead on several threads, the largest first; when two are faulty the
+// one reported is still the one the elaboration asks for first, every time: here the top sheet
+// rather than the processor system's netlist it holds (the largest file, read first).
+TEST(DataRoot, OfTwoFaultyDataFilesTheOneElaboratedFirstIsReported) {
+    const fs::path root = fs::temp_directory_path() / ("nelto_two_faults_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const std::string design = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/work/";
+    const std::string top_sheet = design + "a_1059125696_3212880686.didat";
+    const std::string processor = design + "a_0815902788_0632001823.didat";
+    for (const std::string& file : {top_sheet, processor}) std::ofstream(root / file, std::ios::app) << "bogus = [\n";
+    const std::string text = read_text(root / top_sheet);  // the fault is on its last line
+    const std::string expected = "nelto_sim: error: " + top_sheet + ":" +
+                                 std::to_string(std::count(text.begin(), text.end(), '\n')) + ": TOML syntax error";
+    for (int run = 0; run < 3; ++run) {
+        const Result r = run_in(root, "--stop-time=10ns");
+        EXPECT_EQ(r.exit_code, 2) << r.out;
+        EXPECT_EQ(r.out.rfind(expected, 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+    fs::remove_all(root);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/engine/data_files/data_file_internal.h"
+#include "platform/engine/data_files/prefetch.h"
 
 namespace nelto::engine {
 
@@ -251,8 +252,13 @@ std::string read_bounded(const std::filesystem::path& file, const std::string& d
 
 }  // namespace
 
-UnitData load_unit(const std::filesystem::path& file, const std::string& display_path) {
+UnitData data_file_detail::read_data_file(const std::filesystem::path& file, const std::string& display_path) {
     return parse_unit(read_bounded(file, display_path), display_path);
+}
+
+UnitData load_unit(const std::filesystem::path& file, const std::string& display_path) {
+    if (std::optional<UnitData> unit = take_prefetched(file.string(), display_path)) return std::move(*unit);
+    return read_data_file(file, display_path);
 }
 
 }  // namespace nelto::engine

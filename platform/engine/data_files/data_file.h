@@ -21,7 +21,8 @@ UnitData parse_unit(std::string_view text, const std::string& path);
 
 // Reads and parses `file`; messages name it `display_path`. A file that is missing, unreadable,
 // not a regular file (a directory, a FIFO, a device) or larger than kMaxDataFileBytes is a
-// DataFileError with line 0 that also names `file`.
+// DataFileError with line 0 that also names `file`. A file read ahead (prefetch.h) is taken from
+// there, with the error its reading raised.
 UnitData load_unit(const std::filesystem::path& file, const std::string& display_path);
 
 // A type written as text, e.g. "std_logic_vector(7 downto 0)" or "array(0 to 3) of integer".

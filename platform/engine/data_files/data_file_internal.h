@@ -136,4 +136,7 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
 void read_instances(const toml::table& root, UnitData& unit, const NameIndex& names);
 void read_elaboration(const toml::table& root, UnitData& unit, const NameIndex& names);
 
+// Reads and parses a data file from disk, as load_unit does when nothing was prefetched.
+UnitData read_data_file(const std::filesystem::path& file, const std::string& display_path);
+
 }  // namespace nelto::engine::data_file_detail

@@ -1,0 +1,29 @@
+#include "platform/engine/core/prefetch_units.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/engine/core/engine_state.h"
+#include "platform/engine/data_files/prefetch.h"
+
+namespace nelto::engine {
+
+namespace {
+// Helper threads beside the main thread: the machine is shared, a few are enough.
+constexpr unsigned kMaxHelpers = 3;
+}  // namespace
+
+void prefetch_registered_units() {
+    const Engine& e = engine();
+    if (!e.usage_error.empty() || !e.pending_error.empty() || e.options.help || e.options.version) return;
+    std::vector<PrefetchFile> files;
+    files.reserve(e.registration_order.size());
+    for (const std::string& name : e.registration_order) {
+        const UnitRegistration& reg = e.units.at(name);
+        if (reg.text.empty()) files.push_back({e.resolve_data_path(reg.path), reg.path});
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    start_prefetch(std::move(files), int(std::min(kMaxHelpers, cores - 1)));
+}
+
+}  // namespace nelto::engine

@@ -1,0 +1,32 @@
+// Data files read and parsed ahead of use on a few threads. The program knows every file it
+// will load once its units are registered; load_unit then takes a file's prefetched result, or
+// rethrows the error its reading raised, so the files are still consumed, and their errors
+// reported, in the order the engine asks for them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/data_files/unit_data.h"
+
+namespace nelto::engine {
+
+struct PrefetchFile {
+    std::string file;          // where it is read from
+    std::string display_path;  // how messages name it
+};
+
+// Starts reading `files` on `threads` helper threads, the largest first; a file listed twice is
+// read once. Ends an earlier prefetch first.
+void start_prefetch(std::vector<PrefetchFile> files, int threads);
+
+// The prefetched result for `file` named `display_path`, taken out: nullopt when it was not
+// prefetched or was taken already. Waits for a helper that is reading it, or reads it on the
+// calling thread when no helper has started it. Throws what reading it threw.
+std::optional<UnitData> take_prefetched(const std::string& file, const std::string& display_path);
+
+// Stops the helpers (a file being read is finished) and drops what was not taken.
+void stop_prefetch();
+
+}  // namespace nelto::engine
