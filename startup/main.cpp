@@ -7,6 +7,7 @@
 #include "engine/qni.h"
 #include "platform/engine/core/prefetch_units.h"
 #include "platform/engine/data_files/prefetch.h"
+#include "startup/heap_setup.h"
 #include "startup/package_images.h"
 #include "startup/registration_list.h"
 
@@ -16,6 +17,7 @@ unsigned char qni_info[16] = {};
 }  // namespace
 
 int main(int argc, char** argv) {
+    nelto::startup::set_up_heap();
     qni_init_design(argc, argv);
     qni_register_info(qni_info);
     qni_register_min_prec_unit(-12);

@@ -9,7 +9,8 @@ namespace nelto::engine::data_file_detail {
 
 std::string to_lower(std::string_view text) {
     std::string s(text);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // the C locale's tolower, inline
     return s;
 }
 

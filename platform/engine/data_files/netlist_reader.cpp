@@ -270,7 +270,9 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
 
 void read_instances(const toml::table& root, UnitData& unit, const NameIndex& names) {
     LabelSet labels(unit);
-    for (const toml::table* table : table_array(root, "instances", unit.path)) {
+    const std::vector<const toml::table*> tables = table_array(root, "instances", unit.path);
+    unit.instances.reserve(tables.size());
+    for (const toml::table* table : tables) {
         FieldReader f(*table, unit.path);
         InstanceDecl inst;
         inst.name = f.name();
@@ -295,7 +297,9 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
 
         if (const toml::node* ports = f.find("ports")) {
             if (!ports->is_table()) f.fail("ports", ports, "'ports' must be a table { formal = \"actual\", ... }");
-            for (const auto& [key, node] : in_file_order(*ports->as_table())) {
+            const auto associations = in_file_order(*ports->as_table());
+            inst.ports.reserve(associations.size());
+            for (const auto& [key, node] : associations) {
                 PortAssoc a;
                 a.port = formal_name(*key, "port");
                 a.line = line_of(*node);

@@ -1,0 +1,31 @@
+#include "startup/heap_setup.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace nelto::startup {
+
+void set_up_heap() {
+#if defined(__linux__) && defined(__GLIBC__)
+    constexpr std::size_t kStep = std::size_t(32) << 20;  // the largest step the allocator takes
+    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+    // Blocks up to the step come from the heap, which grows by the step beyond what it needs.
+    if (mallopt(M_MMAP_THRESHOLD, int(kStep)) == 0 || mallopt(M_TOP_PAD, int(kStep)) == 0) return;
+    // One block makes it grow now; from the block up to the break the heap is fresh.
+    void* block = std::malloc(kStep - 4096);
+    if (!block) return;
+    const std::uintptr_t begin = (std::uintptr_t(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = std::uintptr_t(sbrk(0)) & ~(kHugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint: failure is fine
+    std::free(block);
+#endif
+}
+
+}  // namespace nelto::startup
