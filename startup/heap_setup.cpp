@@ -23,7 +23,9 @@ void set_up_heap() {
     if (!block) return;
     const std::uintptr_t begin = (std::uintptr_t(block) + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = std::uintptr_t(sbrk(0)) & ~(kHugePage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint: failure is fine
+    // Only a range the growth made (an allocator other than the C library's keeps its blocks
+    // elsewhere); the advice is a hint, failure is fine.
+    if (end > begin && end - begin <= 2 * kStep) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
     std::free(block);
 #endif
 }
