@@ -34,6 +34,12 @@ struct Prefetch {
     std::atomic<size_t> next{0};
     std::atomic<bool> stopping{false};
     std::vector<std::thread> helpers;
+
+    // A file being read is finished; the rest are left.
+    ~Prefetch() {
+        stopping.store(true, std::memory_order_relaxed);
+        for (std::thread& helper : helpers) helper.join();
+    }
 };
 
 std::unique_ptr<Prefetch> active;
@@ -102,11 +108,6 @@ std::optional<UnitData> take_prefetched(const std::string& file, const std::stri
     return unit;
 }
 
-void stop_prefetch() {
-    if (!active) return;
-    active->stopping.store(true, std::memory_order_relaxed);
-    for (std::thread& helper : active->helpers) helper.join();
-    active.reset();
-}
+void stop_prefetch() { active.reset(); }
 
 }  // namespace nelto::engine
