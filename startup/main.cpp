@@ -1,9 +1,6 @@
 // The program's entry: hands the command line to the engine, registers every unit in
 // elaboration order, names the testbench as the top, reads their data files ahead on a few
 // threads, fetches the package images and runs.
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/qni.h"
 #include "platform/engine/core/prefetch_units.h"
 #include "platform/engine/data_files/prefetch.h"
@@ -27,7 +24,5 @@ int main(int argc, char** argv) {
     nelto_fetch_all_package_images();
     const int code = qni_run_simulation(argc, argv);
     nelto::engine::stop_prefetch();
-    // The run has written and checked its outputs; the design is not torn down piece by piece.
-    std::fflush(nullptr);
-    std::_Exit(code);
+    return code;
 }
