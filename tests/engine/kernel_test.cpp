@@ -170,7 +170,7 @@ drivers = [{ target = "v" }]
 // A wide vector's driver compares a delayed slice with its driving values when nothing is
 // pending: unchanged elements take no transaction, changed ones (on both sides of an 8-byte
 // boundary, at an offset into the vector) change at their time, and a later assignment while
-// one is pending still replaces it.
+// one is pending still replaces it or is rejected.
 TEST_F(Kernel, DelayedSlicesOfAWideVectorChangeOnlyWhatDiffers) {
     bench.add_unit(R"d(format = 1
 unit = "fx_wide"
@@ -209,6 +209,14 @@ drivers = [{ target = "v" }]
         } else if (call == 3) {
             put(d, logic_bytes("1"));
             qni_driver_first_trans_delta(d, 19, 1, 1 * ns);
+        } else if (call == 4) {
+            // Inertial: '1' due at 14 ns, then 'X' due at 17 ns with 5 ns rejection drops the '1'.
+            put(d, logic_bytes("1"));
+            qni_driver_first_trans_delta(d, 0, 1, 2 * ns);
+            qni_driver_intertial_reject(d, 2 * ns, 2 * ns);
+            put(d, logic_bytes("X"));
+            qni_driver_first_trans_delta(d, 0, 1, 5 * ns);
+            qni_driver_intertial_reject(d, 5 * ns, 5 * ns);
         }
         ++call;
         qni_process_wait(p, 3 * ns);
@@ -220,6 +228,7 @@ drivers = [{ target = "v" }]
     } steps[] = {
         {1000, "00000000000000000000"},  {2500, "00000100000010000000"},  {5500, "00000100000010000000"},
         {6500, "0000000000001X000000"},  {9500, "0000000000001X000000"},  {10500, "0000000000001X000001"},
+        {15000, "0000000000001X000001"}, {17500, "X000000000001X000001"},
     };
     int64_t now = 0;
     for (const auto& step : steps) {

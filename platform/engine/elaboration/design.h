@@ -113,6 +113,9 @@ struct qni_driver {
     // transactions pending, so that re-driving an unchanged value compares bytes only.
     uint8_t* mirror = nullptr;
     uint32_t pending = 0;
+    // The latest assignment left at most one transaction pending on each of its elements, so
+    // an inertial rejection has nothing to drop.
+    bool last_alone = false;
     std::string name;
 };
 

@@ -75,7 +75,8 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
     KernelState& k = e.kernel;
     const uint32_t base = d->slot_base + uint32_t(first) - d->drive_first;
     const uint32_t esize = d->element_size;
-    if (d->mirror && d->pending == 0) {
+    d->last_alone = d->mirror && d->pending == 0;
+    if (d->last_alone) {
         // Nothing pending on any element: only those whose bytes differ from the mirror take a
         // transaction.
         const uint8_t* mirror = d->mirror + size_t(base - d->slot_base) * esize;
@@ -153,6 +154,7 @@ void whole_transaction(qni_driver* d) {
     }
     d->last_time = now;
     d->wave_time = now;
+    d->last_alone = false;
     d->last_first = d->drive_first;
     d->last_count = d->drive_count;
 }
@@ -204,6 +206,7 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
     qni_driver* d = record->engine;
     if (reject_limit < 0 || reject_limit > delay)
         fail_run("pulse rejection limit " + format_time(reject_limit) + " outside 0 .. " + format_time(delay));
+    if (d->last_alone) return;
     Engine& e = engine();
     DesignTables& t = e.design;
     const int64_t window_start = d->last_time - reject_limit;
@@ -265,7 +268,10 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
         if (s.time0 == kNothingPending && v == s.driving) continue;
         append_transaction(t, s, id, time, v, e.kernel);
     }
-    if (count > 0) d->wave_time = time;
+    if (count > 0) {
+        d->wave_time = time;
+        d->last_alone = false;
+    }
 }
 
 extern "C" void qni_process_wait(process_record* record, int64_t delay) {
