@@ -34,8 +34,6 @@ inline uint64_t load_value(const uint8_t* at, uint32_t size) {
     return v;
 }
 
-// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
-// fails naming the first one that does not.
 // Whether `size` bytes at a and b are equal; 8 bytes at once for the scan over a mirror.
 inline bool same_bytes(const uint8_t* a, const uint8_t* b, uint32_t size) {
     if (size == 1) return *a == *b;
@@ -49,6 +47,26 @@ inline bool same_8_bytes(const uint8_t* a, const uint8_t* b) {
     return x == y;
 }
 
+// Calls changed(j) for each element j < count whose `esize` bytes in `buffer` differ from
+// those in `mirror`, comparing 8 bytes at once where they agree.
+template <class Changed>
+inline void for_each_changed(const uint8_t* buffer, const uint8_t* mirror, uint32_t count, uint32_t esize,
+                             Changed&& changed) {
+    const size_t bytes = size_t(count) * esize;
+    for (size_t at = 0; at < bytes;) {
+        if (at + 8 <= bytes && same_8_bytes(buffer + at, mirror + at)) {
+            at += 8;
+            continue;
+        }
+        const uint32_t end = uint32_t(std::min<size_t>(count, (at + 8 + esize - 1) / esize));
+        for (uint32_t j = uint32_t(at / esize); j < end; ++j)
+            if (!same_bytes(buffer + size_t(j) * esize, mirror + size_t(j) * esize, esize)) changed(j);
+        at = size_t(end) * esize;
+    }
+}
+
+// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
+// fails naming the first one that does not.
 void check_driven(const qni_driver* d, int32_t first, int32_t count) {
     if (count <= 0) return;
     const int64_t low = d->drive_first, end = low + d->drive_count;
@@ -80,19 +98,10 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
         // Nothing pending on any element: only those whose bytes differ from the mirror take a
         // transaction.
         const uint8_t* mirror = d->mirror + size_t(base - d->slot_base) * esize;
-        const size_t bytes = size_t(count) * esize;
-        for (size_t at = 0; at < bytes;) {
-            if (at + 8 <= bytes && same_8_bytes(d->buffer + at, mirror + at)) {
-                at += 8;
-                continue;
-            }
-            const uint32_t end = uint32_t(std::min<size_t>(uint32_t(count), (at + 8 + esize - 1) / esize));
-            for (uint32_t j = uint32_t(at / esize); j < end; ++j)
-                if (!same_bytes(d->buffer + size_t(j) * esize, mirror + size_t(j) * esize, esize))
-                    append_transaction(t, t.slots[base + j], base + j, time,
-                                       load_value(d->buffer + size_t(j) * esize, esize), k);
-            at = size_t(end) * esize;
-        }
+        for_each_changed(d->buffer, mirror, uint32_t(count), esize, [&](uint32_t j) {
+            append_transaction(t, t.slots[base + j], base + j, time, load_value(d->buffer + size_t(j) * esize, esize),
+                               k);
+        });
     } else {
         for (int32_t j = 0; j < count; ++j) {
             const uint32_t id = base + uint32_t(j);
@@ -115,10 +124,7 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
     s.time0 = k.now;
     s.value0 = v;
     became_pending(t, s);
-    if (!s.in_delta) {
-        s.in_delta = true;
-        k.delta_slots.push_back(d->slot_base + j);
-    }
+    queue_in_delta(s, d->slot_base + j, k);
 }
 
 void whole_transaction(qni_driver* d) {
@@ -130,18 +136,9 @@ void whole_transaction(qni_driver* d) {
     const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
     if (d->mirror && d->pending == 0) {
         // Nothing pending: only the elements whose bytes differ from the mirror change.
-        const size_t bytes = size_t(d->drive_count) * size;
-        for (size_t at = 0; at < bytes;) {
-            if (at + 8 <= bytes && same_8_bytes(buffer + at, d->mirror + at)) {
-                at += 8;
-                continue;
-            }
-            const uint32_t end = uint32_t(std::min<size_t>(d->drive_count, (at + 8 + size - 1) / size));
-            for (uint32_t j = uint32_t(at / size); j < end; ++j)
-                if (!same_bytes(buffer + size_t(j) * size, d->mirror + size_t(j) * size, size))
-                    schedule_next_delta(t, d, j, load_value(buffer + size_t(j) * size, size), k);
-            at = size_t(end) * size;
-        }
+        for_each_changed(buffer, d->mirror, d->drive_count, size, [&](uint32_t j) {
+            schedule_next_delta(t, d, j, load_value(buffer + size_t(j) * size, size), k);
+        });
     } else {
         DriverSlot* slots = t.slots.data() + d->slot_base;
         for (uint32_t j = 0; j < d->drive_count; ++j) {
@@ -239,7 +236,7 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
                 s.time0 = p.time;
                 s.value0 = p.value;
                 became_pending(t, s);
-                if (p.time != old_first) queue_slot(t, s, id, e.kernel);
+                if (p.time != old_first) queue_slot(s, id, e.kernel);
             } else {
                 append_transaction(t, s, id, p.time, p.value, e.kernel);
             }

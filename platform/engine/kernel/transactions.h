@@ -7,16 +7,15 @@
 
 namespace nelto::engine {
 
-inline void queue_slot(DesignTables& d, DriverSlot& s, uint32_t id, KernelState& k) {
-    if (s.time0 == k.now) {
-        if (!s.in_delta) {
-            s.in_delta = true;
-            k.delta_slots.push_back(id);
-        }
-    } else {
-        k.queue.push(s.time0, {id, 0});
-    }
-    (void)d;
+inline void queue_in_delta(DriverSlot& s, uint32_t id, KernelState& k) {
+    if (s.in_delta) return;
+    s.in_delta = true;
+    k.delta_slots.push_back(id);
+}
+
+inline void queue_slot(DriverSlot& s, uint32_t id, KernelState& k) {
+    if (s.time0 == k.now) queue_in_delta(s, id, k);
+    else k.queue.push(s.time0, {id, 0});
 }
 
 // A slot of a mirrored driver counts towards the driver's slots with something pending.
@@ -57,19 +56,17 @@ inline void pop_first_transaction(DesignTables& d, DriverSlot& s, uint32_t id, K
     s.value0 = d.pool[n].value;
     s.more = d.pool[n].next;
     pool_give(d, n);
-    queue_slot(d, s, id, k);
+    queue_slot(s, id, k);
 }
 
 // Deletes every pending transaction at or after `time` (the transport rule).
 inline void delete_from(DesignTables& d, DriverSlot& s, int64_t time) {
     if (s.time0 == kNothingPending) return;
-    uint32_t* link;
+    uint32_t* link = &s.more;
     if (s.time0 >= time) {
         s.time0 = kNothingPending;
         became_idle(d, s);
-        link = &s.more;
     } else {
-        link = &s.more;
         while (*link != 0 && d.pool[*link].time < time) link = &d.pool[*link].next;
     }
     for (uint32_t n = *link; n != 0;) {
@@ -87,7 +84,7 @@ inline void append_transaction(DesignTables& d, DriverSlot& s, uint32_t id, int6
         s.time0 = time;
         s.value0 = value;
         became_pending(d, s);
-        queue_slot(d, s, id, k);
+        queue_slot(s, id, k);
         return;
     }
     uint32_t n = pool_take(d);
