@@ -14,6 +14,7 @@
 namespace mult_test {
 
 using core_test::Str;
+using test_values::bit_text;
 namespace mc = nelto::cores::multiplier_config;
 namespace ML = layout::tamrelcorelib_p_1705937335;
 
@@ -35,23 +36,11 @@ inline constexpr const char* kFamilyH = "corva3e";       // family_class_g 1
 inline constexpr const char* kFamilyF = "corva3";        // family_class_f 1
 inline constexpr const char* kFamilyNone = "kelvar2";    // no embedded-multiplier class
 
-// BIT vectors as text ("0110", leftmost first) and back.
-inline std::vector<uint8_t> bits_of(std::string_view text) {
-    std::vector<uint8_t> out;
-    for (char c : text) out.push_back(c == '1' ? 1 : 0);
-    return out;
-}
-inline std::string bit_text(const uint8_t* data, int32_t length) {
-    std::string s;
-    for (int32_t i = 0; i < length; ++i) s += data[i] ? '1' : '0';
-    return s;
-}
-
 // A BIT vector argument indexed (n - 1 downto 0).
 struct Bits {
     std::vector<uint8_t> data;
     vector_bounds bounds;
-    explicit Bits(std::string_view text) : data(bits_of(text)) {
+    explicit Bits(std::string_view text) : data(test_values::bits(text)) {
         const auto n = int32_t(data.size());
         bounds = {n - 1, 0, -1, n};
     }

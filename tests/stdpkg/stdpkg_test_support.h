@@ -13,25 +13,14 @@
 
 namespace stdpkg_test {
 
+using test_values::bit_text;
+using test_values::bits;
 using test_values::char_text;
 using test_values::logic_char;
 using test_values::logic_code;
 using test_values::logic_text;
 using test_values::same_bounds;
 using test_values::Slv;
-
-// Bit vectors ("0110") as bytes 0 and 1.
-inline std::vector<uint8_t> bits(std::string_view text) {
-    std::vector<uint8_t> out;
-    for (char c : text) out.push_back(c == '1' ? 1 : 0);
-    return out;
-}
-
-inline std::string bit_text(const uint8_t* data, int32_t length) {
-    std::string out;
-    for (int32_t i = 0; i < length; ++i) out += data[i] ? '1' : '0';
-    return out;
-}
 
 // Collects the engine's reports while it lives.
 class ReportCapture {

@@ -1,5 +1,5 @@
-// std_logic values written as text in the tests ("UX01ZWLH-"), vector arguments built from
-// such text, and strings taken back from element bytes.
+// std_logic values written as text in the tests ("UX01ZWLH-"), BIT vectors written as "0110",
+// vector arguments built from such text, and strings taken back from element bytes.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,18 @@ inline char logic_char(uint8_t v) { return v < 9 ? "UX01ZWLH-"[v] : '?'; }
 inline std::string logic_text(const uint8_t* data, int32_t length) {
     std::string out;
     for (int32_t i = 0; i < length; ++i) out += logic_char(data[i]);
+    return out;
+}
+
+// BIT vectors ("0110", leftmost first) as bytes 0 and 1, and back.
+inline std::vector<uint8_t> bits(std::string_view text) {
+    std::vector<uint8_t> out;
+    for (char c : text) out.push_back(c == '1' ? 1 : 0);
+    return out;
+}
+inline std::string bit_text(const uint8_t* data, int32_t length) {
+    std::string out;
+    for (int32_t i = 0; i < length; ++i) out += data[i] ? '1' : '0';
     return out;
 }
 
