@@ -2,6 +2,7 @@
 // core packages registered with every package image fetched, for direct calls.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +26,9 @@ using test_values::same_bounds;
 inline std::string chars(const uint8_t* data, int32_t length) { return test_values::char_text(data, length); }
 
 // A vector argument, leftmost element first, indexed (n - 1 downto 0) unless bounds are given.
-struct Slv {
-    std::vector<uint8_t> data;
-    vector_bounds bounds;
-
-    explicit Slv(std::string_view text) {
-        for (char c : text) data.push_back(logic_code(c));
-        const auto n = int32_t(data.size());
-        bounds = vector_bounds{n - 1, 0, -1, n};
-    }
-    Slv(std::string_view text, vector_bounds b) : Slv(text) { bounds = b; }
-    const uint8_t* p() const { return data.data(); }
-    const vector_bounds* b() const { return &bounds; }
+struct Slv : test_values::Slv {
+    explicit Slv(std::string_view text) : test_values::Slv(text) {}
+    Slv(std::string_view text, vector_bounds b) : test_values::Slv(text) { bounds = b; }
 };
 
 // A string argument indexed (1 to n) unless bounds are given.
@@ -49,11 +41,17 @@ struct Str {
     const vector_bounds* b() const { return &bounds; }
 };
 
+// A case's name as a test name: every character but letters and digits becomes '_'.
+inline std::string case_name(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
 // A text of a package's data file, as it stands in the package image.
 inline std::string image_text(const char* image, const nelto::cores::package_text& t) {
     return std::string(image + t.offset, size_t(t.length));
 }
-
 
 // A test bench with the twelve core packages registered and every package image fetched.
 struct CoreBench {

@@ -21,13 +21,6 @@ constexpr const char* kShell1 = "tamrelcorelib_a_0300006129_3212880686";
 constexpr const char* kShell2 = "tamrelcorelib_a_2711510433_3212880686";
 constexpr const char* kAdder1 = "tamrelcorelib_a_1941026106_3212880686";
 
-std::string case_name(const std::string& name) {
-    std::string n = name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
-
 TEST(Counter, SixteenBitCounterCountsAndClearsSynchronously) {
     CoreModelBench c;
     c.elaborate(kShell2);

@@ -78,13 +78,6 @@ TEST_P(DesignSum, IsTheArithmeticOfTheFoldedTypeAndMode) {
     EXPECT_TRUE(b.reports().empty());
 }
 
-std::string case_name(const std::string& name) {
-    std::string n = name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
-
 INSTANTIATE_TEST_SUITE_P(AddSub, DesignSum, ::testing::ValuesIn(kSums),
                          [](const auto& info) { return case_name(info.param.name); });
 

@@ -124,12 +124,7 @@ class ControlPriority : public ::testing::TestWithParam<Case> {};
 TEST_P(ControlPriority, GivesTheRegisterValue) { EXPECT_EQ(run_case(GetParam()), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Register, ControlPriority, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+                         [](const auto& info) { return case_name(info.param.name); });
 
 TEST(Register, ClearAndSetReleasedTogetherGiveX) {
     RegisterBench r;
@@ -300,12 +295,8 @@ TEST_P(RegisterCheck, ReportsExactlyItsRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Register, RegisterCheck, ::testing::ValuesIn(kChecks), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Register, RegisterCheck, ::testing::ValuesIn(kChecks),
+                         [](const auto& info) { return case_name(info.param.name); });
 
 TEST(Register, CheckTextsHaveTheirLengthsInEveryUnit) {
     // A text of another length in a data file would be cut or overrun: the types fix the lengths.
