@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cores/common/array_access.h"
 #include "cores/multiplier_config/core_utility_calls.h"
 #include "cores/multiplier_config/message_texts.h"
 #include "cores/multiplier_config/multiplier_config_package.h"
@@ -21,15 +22,9 @@ namespace utility = nelto::cores::multiplier_config::utility;
 
 // ---- package constants -------------------------------------------------------------------
 
-inline int32_t int_constant(const char* image, std::size_t offset) {
-    int32_t v;
-    std::memcpy(&v, image + offset, sizeof v);
-    return v;
-}
+using nelto::cores::int_constant;
+using nelto::cores::type_at;
 inline bool bool_constant(const char* image, std::size_t offset) { return image[offset] != 0; }
-inline const qni_type* type_at(const char* image, std::size_t offset) {
-    return reinterpret_cast<const qni_type*>(image + offset);
-}
 
 // The package's codes, read from its image.
 struct codes {
@@ -97,14 +92,10 @@ struct array_arg {
     uint8_t from_left(int32_t k) const { return data[k]; }
 };
 
-// A fresh array result in transient memory, with its bounds written to the caller.
-inline uint8_t* new_result(vector_bounds* result, vector_bounds bounds) {
-    *result = bounds;
-    const int32_t n = bounds.length > 0 ? bounds.length : 0;
-    return static_cast<uint8_t*>(qni_get_transient_memory(n));
-}
-inline vector_bounds downto_zero(int32_t n) { return {n - 1, 0, -1, n > 0 ? n : 0}; }
-inline vector_bounds one_to(int32_t n) { return {1, n, 1, n > 0 ? n : 0}; }
+// Array results and their bounds: the shared helpers, and (1 to n).
+using nelto::cores::downto_zero;
+using nelto::cores::new_result;
+inline vector_bounds one_to(int32_t n) { return nelto::cores::ascending(1, n); }
 
 // A record result: a copy in transient memory.
 template <class Record>
