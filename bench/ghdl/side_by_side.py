@@ -4,6 +4,10 @@
     bench/ghdl/side_by_side.py [--build DIR] [--sizes 16x16,64x64,256x64,256x256] [--runs N]
                                [--backend auto|gcc|llvm|mcode] [--work DIR]
 
+The grids and GHDL's builds go to DIR (default: side_by_side/ in the build directory, so that two
+build trees never share one); a GHDL build whose VHDL is unchanged is reused, since analysing a
+large grid with the gcc or llvm backend takes minutes.
+
 For each grid: writes the netlist (grid_netlist) and its VHDL (grid_vhdl), analyses and
 elaborates the VHDL with GHDL, checks that both simulators give the same value changes on every
 net of the top over the first 30 clock cycles (compare_vcd.py), then times both in turn: a run of
@@ -65,18 +69,25 @@ def ghdl_commands(backend, work, stop, extra=()):
 
 def prepare(size, build, backend, work):
     width, depth = size.split("x")
-    directory = os.path.join(work, size)
+    directory = os.path.join(work, f"{size}-{backend}")  # each backend keeps its own GHDL library
     os.makedirs(directory, exist_ok=True)
     netlist = os.path.join(directory, "grid.net")
     vhdl = os.path.join(directory, "grid.vhd")
     with open(netlist, "wb") as out:
         subprocess.run([os.path.join(build, "bench", "grid_netlist"), width, depth], stdout=out, check=True)
-    with open(vhdl, "wb") as out:
-        subprocess.run([os.path.join(build, "bench", "grid_vhdl"), netlist], stdout=out, check=True)
-    options = ["-O2"] if backend != "mcode" else []
-    subprocess.run([f"ghdl-{backend}", "-a", *options, "grid.vhd"], cwd=directory, check=True)
-    if backend != "mcode":
-        subprocess.run([f"ghdl-{backend}", "-e", *options, "grid_top"], cwd=directory, check=True)
+    text = subprocess.run([os.path.join(build, "bench", "grid_vhdl"), netlist], stdout=subprocess.PIPE,
+                          check=True).stdout
+    built = os.path.join(directory, "built")  # there when GHDL's build of grid.vhd completed
+    if not (os.path.exists(built) and os.path.exists(vhdl) and open(vhdl, "rb").read() == text):
+        if os.path.exists(built):
+            os.remove(built)
+        with open(vhdl, "wb") as out:
+            out.write(text)
+        options = ["-O2"] if backend != "mcode" else []
+        subprocess.run([f"ghdl-{backend}", "-a", *options, "grid.vhd"], cwd=directory, check=True)
+        if backend != "mcode":
+            subprocess.run([f"ghdl-{backend}", "-e", *options, "grid_top"], cwd=directory, check=True)
+        open(built, "w").close()
     cells = sum(1 for line in open(netlist) if line.strip() and not line.lstrip().startswith("#"))
     return directory, netlist, cells
 
@@ -101,7 +112,7 @@ def main():
     parser.add_argument("--sizes", default="16x16,64x64,256x64,256x256")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--backend", default="auto", choices=["auto", "gcc", "llvm", "mcode"])
-    parser.add_argument("--work", default="/tmp/nelto_side_by_side")
+    parser.add_argument("--work", help="work directory (default: side_by_side/ in the build directory)")
     parser.add_argument("--cell-cycles", type=float, default=2e7, help="cells x clock cycles per timed run")
     args = parser.parse_args()
     if not os.access("/usr/bin/time", os.X_OK):
@@ -113,7 +124,7 @@ def main():
         fail("--runs must be at least 1")
     backend = pick_backend(args.backend)
     build = os.path.abspath(args.build)
-    work = os.path.abspath(args.work)
+    work = os.path.abspath(args.work or os.path.join(build, "side_by_side"))
     os.makedirs(work, exist_ok=True)
     print(f"GHDL backend: {backend}; {args.runs} runs of each; CPU time (user + system), medians")
 
