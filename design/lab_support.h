@@ -1,12 +1,12 @@
-// Small helpers shared by the lab's own units: reaching records of an instance image by
-// offset, reading signal values, scheduling zero-delay assignments, arming waits, and the
-// standard-package operations the units call.
+// Small helpers shared by the lab's own units: the image accessors of engine/image_access.h,
+// bit-wide assignments, copy processes, and the standard-package operations the units call.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/image_access.h"
 #include "engine/package_images.h"
 #include "engine/qni.h"
 #include "layout/ieee_p_2592010699.h"
@@ -18,56 +18,31 @@
 
 namespace nelto::design {
 
-template <class T>
-T& at(char* image, std::size_t offset) {
-    return *reinterpret_cast<T*>(image + offset);
-}
-
-inline signal_record* signal(char* image, std::size_t offset) { return &at<signal_record>(image, offset); }
-
-// The current value of a signal (read afresh at every use: it changes between calls).
-inline const uint8_t* value_of(char* image, std::size_t offset) {
-    return static_cast<const uint8_t*>(signal(image, offset)->value);
-}
-inline uint8_t bit_of(char* image, std::size_t offset) { return value_of(image, offset)[0]; }
+using qni::arm;
+using qni::at;
+using qni::buffer_of;
+using qni::drive;
+using qni::drive_elements;
+using qni::drive_port;
+using qni::logic_at;
+using qni::signal_at;
+using qni::value_at;
 
 // CLK'event and CLK = '1': an event followed by a test for exactly '1'.
 inline bool clock_rose(char* image, std::size_t clock) {
-    return qni_signal_has_event(signal(image, clock)) && bit_of(image, clock) == QNI_1;
+    return qni_signal_has_event(signal_at(image, clock)) && logic_at(image, clock) == QNI_1;
 }
 
-inline uint8_t* buffer_of(char* image, std::size_t driver) {
-    return static_cast<uint8_t*>(at<driver_record>(image, driver).transaction->value_buffer);
-}
-
-// A whole-signal zero-delay assignment to an internal signal.
-inline void drive(char* image, std::size_t driver, const void* value, std::size_t bytes) {
-    std::memcpy(buffer_of(image, driver), value, bytes);
-    qni_driver_first_trans_fast(&at<driver_record>(image, driver));
-}
 inline void drive_bit(char* image, std::size_t driver, uint8_t value) { drive(image, driver, &value, 1); }
-
-// A whole-port zero-delay assignment.
-inline void drive_port(char* image, std::size_t driver, const void* value, std::size_t bytes) {
-    std::memcpy(buffer_of(image, driver), value, bytes);
-    qni_driver_first_trans_fast_port(&at<driver_record>(image, driver));
-}
 inline void drive_port_bit(char* image, std::size_t driver, uint8_t value) { drive_port(image, driver, &value, 1); }
 
-// A zero-delay assignment of `count` elements starting at element position `first`.
-inline void drive_elements(char* image, std::size_t driver, int32_t first, const void* value, int32_t count) {
-    std::memcpy(buffer_of(image, driver), value, std::size_t(count));
-    qni_driver_first_trans_delta(&at<driver_record>(image, driver), first, count, 0);
-}
-
-inline void arm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 1; }
 inline void disarm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 0; }
 
 // A copy process of one bit: port := net at `line` of `source`, then it waits on the net again.
 inline void copy_bit(char* image, const char* source, int32_t line, std::size_t net, std::size_t driver,
                      std::size_t wait) {
     qni_set_current_line(line, source);
-    drive_port_bit(image, driver, bit_of(image, net));
+    drive_port_bit(image, driver, logic_at(image, net));
     arm(image, wait);
 }
 
@@ -89,7 +64,7 @@ inline uint8_t logic_or(uint8_t l, uint8_t r) { return ieee_std_logic_1164_or(IE
 inline uint8_t logic_not(uint8_t v) { return ieee_std_logic_1164_not(IEEE_P_2592010699, v); }
 
 inline bool rising_edge(char* image, std::size_t offset) {
-    return ieee_std_logic_1164_rising_edge(IEEE_P_2592010699, signal(image, offset), 0, 0) != 0;
+    return ieee_std_logic_1164_rising_edge(IEEE_P_2592010699, signal_at(image, offset), 0, 0) != 0;
 }
 
 inline const qni_type* std_logic_vector_type() {

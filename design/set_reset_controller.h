@@ -27,13 +27,13 @@ void set_reset_control(char* image) {
     auto mark = [](int32_t line) { qni_set_current_line(line, Unit::source); };
     auto take = [&](const SetResetBranch& branch, std::size_t input, State next, uint8_t y) {
         mark(branch.test_line);
-        if (bit_of(image, input) == QNI_1)
+        if (logic_at(image, input) == QNI_1)
             run_actions(image, Unit::source,
                         {{branch.test_line + 1, Unit::state_driver, next, false},
                          {branch.test_line + 2, Unit::y_driver, y, true}});
     };
     mark(Unit::reset_line);
-    if (bit_of(image, Unit::reset) == QNI_1) {
+    if (logic_at(image, Unit::reset) == QNI_1) {
         run_actions(image, Unit::source,
                     {{Unit::reset_line + 1, Unit::state_driver, S0, false},
                      {Unit::reset_line + 2, Unit::y_driver, QNI_0, true}});
@@ -41,7 +41,7 @@ void set_reset_control(char* image) {
         mark(Unit::reset_line + 3);
         if (clock_rose(image, Unit::clk)) {
             mark(Unit::case_line);
-            switch (bit_of(image, Unit::state)) {
+            switch (logic_at(image, Unit::state)) {
                 case S0:
                     take(Unit::s0, Unit::set, S1, QNI_1);
                     break;

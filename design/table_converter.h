@@ -25,7 +25,7 @@ void convert_by_table(char* image) {
     process_record& self = process_of(image, Unit::process);
     if (self.resume_point == kResumeAtWait) disarm(image, Unit::wait);
     qni_set_current_line(Unit::statement_line, Unit::source);
-    const uint8_t* input = value_of(image, Unit::input);
+    const uint8_t* input = value_at(image, Unit::input);
     std::size_t result = Unit::others_result;
     for (std::size_t k = 0; k < Unit::choice_count; ++k)
         if (qni_mem_cmp(input, image + Unit::first_choice + k * Unit::choice_stride, 4)) {

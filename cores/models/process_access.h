@@ -1,30 +1,29 @@
-// What the core models' processes share: reaching signals, drivers, waits and values of an
-// instance image by offset, the assignments they make (zero-delay, slice, inertial with a delay),
-// and the std_logic_1164 operations on the standard-logic package image.
+// What the core models' processes share: the image accessors of engine/image_access.h, the
+// assignments they make (one element, inertial with a delay), and the std_logic_1164 operations
+// on the standard-logic package image.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/image_access.h"
 #include "engine/package_images.h"
 #include "engine/qni.h"
 #include "platform/stdpkg/std_logic_1164.h"
 
 namespace nelto::cores::models {
 
-template <class T>
-T& at(char* image, std::size_t offset) {
-    return *reinterpret_cast<T*>(image + offset);
-}
-
-inline signal_record* signal_at(char* image, std::size_t offset) { return &at<signal_record>(image, offset); }
-
-// The current value of a signal, read afresh at every use (it changes between calls).
-inline const uint8_t* value_at(char* image, std::size_t offset) {
-    return static_cast<const uint8_t*>(signal_at(image, offset)->value);
-}
-inline uint8_t logic_at(char* image, std::size_t offset) { return value_at(image, offset)[0]; }
+using qni::arm;
+using qni::at;
+using qni::buffer_of;
+using qni::drive;
+using qni::drive_elements;
+using qni::drive_port;
+using qni::driver_at;
+using qni::logic_at;
+using qni::signal_at;
+using qni::value_at;
 
 inline bool has_event(char* image, std::size_t offset) { return qni_signal_has_event(signal_at(image, offset)) != 0; }
 inline uint8_t last_logic_at(char* image, std::size_t offset) {
@@ -37,28 +36,8 @@ inline int64_t time_at(char* image, std::size_t offset) {
     return t;
 }
 
-inline driver_record* driver_at(char* image, std::size_t offset) { return &at<driver_record>(image, offset); }
-inline uint8_t* buffer_of(char* image, std::size_t driver) {
-    return static_cast<uint8_t*>(driver_at(image, driver)->transaction->value_buffer);
-}
-
-// Zero-delay whole-signal assignments.
-inline void drive(char* image, std::size_t driver, const uint8_t* value, int32_t count) {
-    std::memcpy(buffer_of(image, driver), value, std::size_t(count));
-    qni_driver_first_trans_fast(driver_at(image, driver));
-}
 inline void drive_one(char* image, std::size_t driver, uint8_t value) { drive(image, driver, &value, 1); }
-inline void drive_port(char* image, std::size_t driver, const uint8_t* value, int32_t count) {
-    std::memcpy(buffer_of(image, driver), value, std::size_t(count));
-    qni_driver_first_trans_fast_port(driver_at(image, driver));
-}
 inline void drive_port_one(char* image, std::size_t driver, uint8_t value) { drive_port(image, driver, &value, 1); }
-
-// `count` elements from element position `first` on, zero delay (a transport transaction).
-inline void drive_elements(char* image, std::size_t driver, int32_t first, const uint8_t* value, int32_t count) {
-    std::memcpy(buffer_of(image, driver), value, std::size_t(count));
-    qni_driver_first_trans_delta(driver_at(image, driver), first, count, 0);
-}
 
 // The whole signal after `delay`, inertial: pulses shorter than the delay are rejected.
 inline void drive_inertial(char* image, std::size_t driver, const uint8_t* value, int32_t count, int64_t delay) {
@@ -66,8 +45,6 @@ inline void drive_inertial(char* image, std::size_t driver, const uint8_t* value
     qni_driver_first_trans_delta(driver_at(image, driver), 0, count, delay);
     qni_driver_intertial_reject(driver_at(image, driver), delay, delay);
 }
-
-inline void arm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 1; }
 
 // An array result assigned to a target of fixed length must have that length.
 inline void check_length(int32_t expected, const vector_bounds& result) {

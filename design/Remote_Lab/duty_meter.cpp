@@ -22,9 +22,9 @@ void capture_count(char* image, int32_t line, std::size_t enable, std::size_t dr
     mark(line);
     if (clock_rose(image, L::sig_clk)) {
         mark(line + 1);
-        if (bit_of(image, enable) == QNI_1) {
+        if (logic_at(image, enable) == QNI_1) {
             mark(line + 2);
-            drive(image, driver, value_of(image, L::sig_cnt), kCountLength);
+            drive(image, driver, value_at(image, L::sig_cnt), kCountLength);
         }
     }
     arm(image, wait);
@@ -37,12 +37,12 @@ extern "C" void work_a_3341522975_3212880686_p_0(char* image) {
     mark(289);
     if (clock_rose(image, L::sig_clk)) {
         mark(290);
-        if (bit_of(image, L::sig_rise) == QNI_1) {
+        if (logic_at(image, L::sig_rise) == QNI_1) {
             mark(291);
             drive(image, L::drv_count_cnt, all_zeros(kCountLength), kCountLength);
         } else {
             mark(293);
-            drive(image, L::drv_count_cnt, increment(value_of(image, L::sig_cnt), kCountLength), kCountLength);
+            drive(image, L::drv_count_cnt, increment(value_at(image, L::sig_cnt), kCountLength), kCountLength);
         }
     }
     arm(image, L::wait_count_0);
@@ -52,7 +52,7 @@ extern "C" void work_a_3341522975_3212880686_p_0(char* image) {
 extern "C" void work_a_3341522975_3212880686_p_1(char* image) {
     constexpr vector_bounds kCount = downto(kCountLength);
     mark(298);
-    const bool at_limit = unsigned_equal(value_of(image, L::sig_cnt), kCount,
+    const bool at_limit = unsigned_equal(value_at(image, L::sig_cnt), kCount,
                                          reinterpret_cast<const uint8_t*>(image + L::const_limit), kCount);
     drive_bit(image, L::drv_limit_check_timeout, at_limit ? QNI_1 : QNI_0);
     arm(image, L::wait_limit_check_0);
@@ -63,19 +63,19 @@ extern "C" void work_a_3341522975_3212880686_p_2(char* image) {
     mark(302);
     if (clock_rose(image, L::sig_clk)) {
         mark(303);
-        drive_bit(image, L::drv_sync_r1, bit_of(image, L::sig_pulse_in));
+        drive_bit(image, L::drv_sync_r1, logic_at(image, L::sig_pulse_in));
         mark(304);
-        drive_bit(image, L::drv_sync_r2, bit_of(image, L::sig_r1));
+        drive_bit(image, L::drv_sync_r2, logic_at(image, L::sig_r1));
         mark(305);
-        drive_bit(image, L::drv_sync_r3, bit_of(image, L::sig_rise));
+        drive_bit(image, L::drv_sync_r3, logic_at(image, L::sig_rise));
     }
     arm(image, L::wait_sync_0);
 }
 
 // One-cycle pulses at the edges of the synchronised input.
 extern "C" void work_a_3341522975_3212880686_p_3(char* image) {
-    const uint8_t r1 = bit_of(image, L::sig_r1);
-    const uint8_t r2 = bit_of(image, L::sig_r2);
+    const uint8_t r1 = logic_at(image, L::sig_r1);
+    const uint8_t r2 = logic_at(image, L::sig_r2);
     mark(311);
     drive_bit(image, L::drv_edges_rise, logic_and(logic_not(r2), r1));
     mark(312);
@@ -97,8 +97,8 @@ extern "C" void work_a_3341522975_3212880686_p_5(char* image) {
 extern "C" void work_a_3341522975_3212880686_p_6(char* image) {
     mark(335);
     if (clock_rose(image, L::sig_clk)) {
-        const bool timed_out = bit_of(image, L::sig_timeout) == QNI_1;
-        const uint8_t input = bit_of(image, L::sig_pulse_in);
+        const bool timed_out = logic_at(image, L::sig_timeout) == QNI_1;
+        const uint8_t input = logic_at(image, L::sig_pulse_in);
         mark(336);
         if (timed_out && input == QNI_0) {
             mark(337);
@@ -110,9 +110,9 @@ extern "C" void work_a_3341522975_3212880686_p_6(char* image) {
                 drive_port(image, L::drv_show_level_level, image + L::const_k_high, 4);
             } else {
                 mark(340);
-                if (bit_of(image, L::sig_r3) == QNI_1) {
+                if (logic_at(image, L::sig_r3) == QNI_1) {
                     mark(341);
-                    drive_port(image, L::drv_show_level_level, value_of(image, L::sig_ratio), 4);
+                    drive_port(image, L::drv_show_level_level, value_at(image, L::sig_ratio), 4);
                 }
             }
         }

@@ -19,14 +19,14 @@ constexpr int32_t kSearched = 18;  // positions 0 to 17 may hold the leading '1'
 
 extern "C" void work_a_2598651374_3212880686_p_0(char* image) {
     mark(394);
-    const uint8_t* v = value_of(image, L::sig_v);
+    const uint8_t* v = value_at(image, L::sig_v);
     int32_t k = 0;
     while (k < kSearched && v[k] != QNI_1) ++k;
     const int32_t line = k < kSearched ? 395 + 3 * k : 449;
     mark(line);
     drive_port(image, L::drv_window_a, v + k, 4);
     mark(line + 1);
-    drive_port(image, L::drv_window_b, value_of(image, L::sig_w) + k, 4);
+    drive_port(image, L::drv_window_b, value_at(image, L::sig_w) + k, 4);
     arm(image, L::wait_window_0);
 }
 

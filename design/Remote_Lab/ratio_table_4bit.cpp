@@ -34,8 +34,8 @@ uint8_t input_value(const uint8_t* d, const uint8_t* n, Input i) { return i <= D
 
 // The `or`, left to right, of the terms; each term the `and`, left to right, of its factors.
 uint8_t sum_of_products(char* image, std::initializer_list<Term> terms) {
-    const uint8_t* d = value_of(image, L::sig_d);
-    const uint8_t* n = value_of(image, L::sig_n);
+    const uint8_t* d = value_at(image, L::sig_d);
+    const uint8_t* n = value_at(image, L::sig_n);
     uint8_t sum = QNI_0;
     bool first_term = true;
     for (const Term& term : terms) {

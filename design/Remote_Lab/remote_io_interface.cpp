@@ -29,8 +29,8 @@ void drive_or(char* image, std::size_t driver, const uint8_t* l, const uint8_t* 
 void join_digit(char* image, int32_t line, std::size_t high, std::size_t low, std::size_t driver, std::size_t wait) {
     mark(line);
     vector_bounds result{};
-    const void* value = qni_base_array_concat(nullptr, &result, std_logic_vector_type(), 'a', value_of(image, high),
-                                              &kNibble, 'a', value_of(image, low), &kNibble, 'e');
+    const void* value = qni_base_array_concat(nullptr, &result, std_logic_vector_type(), 'a', value_at(image, high),
+                                              &kNibble, 'a', value_at(image, low), &kNibble, 'e');
     check_length(8, result);
     drive(image, driver, value, 8);
     arm(image, wait);
@@ -38,12 +38,12 @@ void join_digit(char* image, int32_t line, std::size_t high, std::size_t low, st
 
 void copy_port(char* image, int32_t line, std::size_t from, std::size_t driver, std::size_t bytes, std::size_t wait) {
     mark(line);
-    drive_port(image, driver, value_of(image, from), bytes);
+    drive_port(image, driver, value_at(image, from), bytes);
     arm(image, wait);
 }
 
 bool address_is(char* image, std::size_t address_constant) {
-    return unsigned_equal(value_of(image, L::sig_addr), kByte,
+    return unsigned_equal(value_at(image, L::sig_addr), kByte,
                           reinterpret_cast<const uint8_t*>(image + address_constant), kAddressConstant);
 }
 
@@ -52,14 +52,14 @@ bool address_is(char* image, std::size_t address_constant) {
 // out_a := in_a or reg1
 extern "C" void work_a_0210196036_3212880686_p_0(char* image) {
     mark(100);
-    drive_or(image, L::drv_drive_out_a_out_a, value_of(image, L::sig_in_a), value_of(image, L::sig_reg1), kByte);
+    drive_or(image, L::drv_drive_out_a_out_a, value_at(image, L::sig_in_a), value_at(image, L::sig_reg1), kByte);
     arm(image, L::wait_drive_out_a_0);
 }
 
 // out_b := in_b or reg2(4 downto 0)
 extern "C" void work_a_0210196036_3212880686_p_1(char* image) {
     mark(101);
-    drive_or(image, L::drv_drive_out_b_out_b, value_of(image, L::sig_in_b), value_of(image, L::sig_reg2) + 3,
+    drive_or(image, L::drv_drive_out_b_out_b, value_at(image, L::sig_in_b), value_at(image, L::sig_reg2) + 3,
              downto(5));
     arm(image, L::wait_drive_out_b_0);
 }
@@ -95,7 +95,7 @@ extern "C" void work_a_0210196036_3212880686_p_8(char* image) {
 // sel := cnt(16 downto 15)
 extern "C" void work_a_0210196036_3212880686_p_9(char* image) {
     mark(167);
-    drive(image, L::drv_digit_select_sel, value_of(image, L::sig_cnt), 2);
+    drive(image, L::drv_digit_select_sel, value_at(image, L::sig_cnt), 2);
     arm(image, L::wait_digit_select_0);
 }
 
@@ -104,7 +104,7 @@ extern "C" void work_a_0210196036_3212880686_p_10(char* image) {
     mark(168);
     vector_bounds result{};
     const uint8_t* value =
-        ieee_std_logic_1164_not_slv(IEEE_P_2592010699, &result, value_of(image, L::sig_seg_data), &kByte);
+        ieee_std_logic_1164_not_slv(IEEE_P_2592010699, &result, value_at(image, L::sig_seg_data), &kByte);
     check_length(8, result);
     drive_port(image, L::drv_drive_seg_seg, value, 8);
     arm(image, L::wait_drive_seg_0);
@@ -115,7 +115,7 @@ extern "C" void work_a_0210196036_3212880686_p_11(char* image) {
     mark(172);
     if (clock_rose(image, L::sig_clk)) {
         mark(173);
-        drive(image, L::drv_refresh_count_cnt, increment(value_of(image, L::sig_cnt), 17), 17);
+        drive(image, L::drv_refresh_count_cnt, increment(value_at(image, L::sig_cnt), 17), 17);
     }
     arm(image, L::wait_refresh_count_0);
 }
@@ -133,7 +133,7 @@ extern "C" void work_a_0210196036_3212880686_p_12(char* image) {
                                            {190, L::const_anode_digit4, L::sig_digit4}};
     static constexpr std::size_t kChoices[] = {L::const_sel_digit1, L::const_sel_digit2, L::const_sel_digit3};
     mark(179);
-    const uint8_t* sel = value_of(image, L::sig_sel);
+    const uint8_t* sel = value_at(image, L::sig_sel);
     std::size_t taken = 3;  // others
     for (std::size_t c = 0; c < 3; ++c)
         if (qni_mem_cmp(sel, image + kChoices[c], 2)) {
@@ -144,14 +144,14 @@ extern "C" void work_a_0210196036_3212880686_p_12(char* image) {
     mark(branch.line);
     drive_port(image, L::drv_digit_mux_anode, image + branch.anode, 4);
     mark(branch.line + 1);
-    drive(image, L::drv_digit_mux_seg_data, value_of(image, branch.digit), 8);
+    drive(image, L::drv_digit_mux_seg_data, value_at(image, branch.digit), 8);
     arm(image, L::wait_digit_mux_0);
 }
 
 // busy: '1' while either strobe is asserted (exactly '0').
 extern "C" void work_a_0210196036_3212880686_p_13(char* image) {
     mark(197);
-    const bool asserted = bit_of(image, L::sig_stb_a) == QNI_0 || bit_of(image, L::sig_stb_b) == QNI_0;
+    const bool asserted = logic_at(image, L::sig_stb_a) == QNI_0 || logic_at(image, L::sig_stb_b) == QNI_0;
     drive_port_bit(image, L::drv_drive_busy_busy, asserted ? QNI_1 : QNI_0);
     arm(image, L::wait_drive_busy_0);
 }
@@ -159,7 +159,7 @@ extern "C" void work_a_0210196036_3212880686_p_13(char* image) {
 // dout: the selected read data while reading, the idle value otherwise.
 extern "C" void work_a_0210196036_3212880686_p_14(char* image) {
     mark(200);
-    const void* value = bit_of(image, L::sig_rnw) == QNI_1 ? static_cast<const void*>(value_of(image, L::sig_read_data))
+    const void* value = logic_at(image, L::sig_rnw) == QNI_1 ? static_cast<const void*>(value_at(image, L::sig_read_data))
                                                            : image + L::const_dout_idle;
     drive_port(image, L::drv_drive_dout_dout, value, 8);
     arm(image, L::wait_drive_dout_0);
@@ -179,12 +179,12 @@ extern "C" void work_a_0210196036_3212880686_p_15(char* image) {
                                           {L::const_read_addr9, L::sig_digit2}, {L::const_read_addr10, L::sig_digit1}};
     mark(202);
     const void* value = image + L::const_read_default;
-    if (bit_of(image, L::sig_stb_a) == QNI_0) {
-        value = value_of(image, L::sig_addr);
+    if (logic_at(image, L::sig_stb_a) == QNI_0) {
+        value = value_at(image, L::sig_addr);
     } else {
         for (const Source& source : kSources)
             if (address_is(image, source.address)) {
-                value = value_of(image, source.signal);
+                value = value_at(image, source.signal);
                 break;
             }
     }
@@ -197,9 +197,9 @@ extern "C" void work_a_0210196036_3212880686_p_16(char* image) {
     mark(219);
     if (rising_edge(image, L::sig_stb_a)) {
         mark(220);
-        if (bit_of(image, L::sig_rnw) == QNI_0) {
+        if (logic_at(image, L::sig_rnw) == QNI_0) {
             mark(221);
-            drive(image, L::drv_address_write_addr, value_of(image, L::sig_data_in), 8);
+            drive(image, L::drv_address_write_addr, value_at(image, L::sig_data_in), 8);
         }
     }
     arm(image, L::wait_address_write_0);
@@ -210,16 +210,16 @@ extern "C" void work_a_0210196036_3212880686_p_17(char* image) {
     mark(229);
     if (rising_edge(image, L::sig_stb_b)) {
         mark(230);
-        if (bit_of(image, L::sig_rnw) == QNI_0) {
+        if (logic_at(image, L::sig_rnw) == QNI_0) {
             mark(231);
             if (address_is(image, L::const_write_addr1)) {
                 mark(232);
-                drive(image, L::drv_data_write_reg1, value_of(image, L::sig_data_in), 8);
+                drive(image, L::drv_data_write_reg1, value_at(image, L::sig_data_in), 8);
             } else {
                 mark(233);
                 if (address_is(image, L::const_write_addr2)) {
                     mark(234);
-                    drive_elements(image, L::drv_data_write_reg2, 0, value_of(image, L::sig_data_in), 8);
+                    drive_elements(image, L::drv_data_write_reg2, 0, value_at(image, L::sig_data_in), 8);
                 }
             }
         }

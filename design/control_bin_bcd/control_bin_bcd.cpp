@@ -43,9 +43,9 @@ void clear_all(char* image, int32_t first_line) {
 }
 
 void on_clock(char* image) {
-    const uint8_t start = bit_of(image, L::sig_start);
+    const uint8_t start = logic_at(image, L::sig_start);
     mark(74);
-    switch (bit_of(image, L::sig_state)) {
+    switch (logic_at(image, L::sig_state)) {
         case S0:
             mark(76);
             if (start == QNI_1) run_actions(image, kSource, {next(77, S1), q2(78, QNI_1)});
@@ -88,7 +88,7 @@ void on_clock(char* image) {
 // Asynchronous reset (exactly '1'), tested before the rising clock edge.
 extern "C" void work_a_2803498324_2092488584_p_0(char* image) {
     mark(62);
-    if (bit_of(image, L::sig_reset) == QNI_1) {
+    if (logic_at(image, L::sig_reset) == QNI_1) {
         run_actions(image, kSource, {next(63, S0)});
         clear_all(image, 64);
     } else {

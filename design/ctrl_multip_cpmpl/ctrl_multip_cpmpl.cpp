@@ -49,9 +49,9 @@ void clear_all(char* image, int32_t first_line) {
 }
 
 void on_clock(char* image) {
-    const uint8_t go = bit_of(image, L::sig_go);
+    const uint8_t go = logic_at(image, L::sig_go);
     mark(86);
-    switch (bit_of(image, L::sig_state)) {
+    switch (logic_at(image, L::sig_state)) {
         case S0:
             mark(88);
             if (go == QNI_1) {
@@ -103,7 +103,7 @@ void on_clock(char* image) {
 // Asynchronous reset (exactly '1'), tested before the rising clock edge.
 extern "C" void work_a_4060464455_0036344260_p_0(char* image) {
     mark(72);
-    if (bit_of(image, L::sig_reset) == QNI_1) {
+    if (logic_at(image, L::sig_reset) == QNI_1) {
         run_actions(image, kSource, {next(73, S0)});
         clear_all(image, 74);
     } else {

@@ -24,32 +24,32 @@ void copy_element(char* image, int32_t line, const uint8_t* from, int32_t positi
 }  // namespace
 
 extern "C" void work_a_0815902788_0632001823_p_0(char* image) {
-    copy_element(image, 3409, value_of(image, L::sig_gpio_net) + 0, 0, L::drv_copy_gpio0_gpio_0_0,
+    copy_element(image, 3409, value_at(image, L::sig_gpio_net) + 0, 0, L::drv_copy_gpio0_gpio_0_0,
                  L::wait_copy_gpio0_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_1(char* image) {
-    copy_element(image, 3410, value_of(image, L::sig_gpio_net) + 1, 1, L::drv_copy_gpio1_gpio_1_1,
+    copy_element(image, 3410, value_at(image, L::sig_gpio_net) + 1, 1, L::drv_copy_gpio1_gpio_1_1,
                  L::wait_copy_gpio1_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_2(char* image) {
-    copy_element(image, 3411, value_of(image, L::sig_gpio_net) + 2, 2, L::drv_copy_gpio2_gpio_2_2,
+    copy_element(image, 3411, value_at(image, L::sig_gpio_net) + 2, 2, L::drv_copy_gpio2_gpio_2_2,
                  L::wait_copy_gpio2_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_3(char* image) {
-    copy_element(image, 3412, value_of(image, L::sig_gpio_net) + 3, 3, L::drv_copy_gpio3_gpio_3_3,
+    copy_element(image, 3412, value_at(image, L::sig_gpio_net) + 3, 3, L::drv_copy_gpio3_gpio_3_3,
                  L::wait_copy_gpio3_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_4(char* image) {
-    copy_element(image, 3413, value_of(image, L::sig_micro_set_net), 0, L::drv_copy_micro_set_micro_set_0_0,
+    copy_element(image, 3413, value_at(image, L::sig_micro_set_net), 0, L::drv_copy_micro_set_micro_set_0_0,
                  L::wait_copy_micro_set_0);
 }
 
 extern "C" void work_a_0815902788_0632001823_p_5(char* image) {
-    copy_element(image, 3414, value_of(image, L::sig_micro_clr_net), 0, L::drv_copy_micro_clr_micro_clr_0_0,
+    copy_element(image, 3414, value_at(image, L::sig_micro_clr_net), 0, L::drv_copy_micro_clr_micro_clr_0_0,
                  L::wait_copy_micro_clr_0);
 }
 

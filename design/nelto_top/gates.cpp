@@ -24,7 +24,7 @@ void join4(char* image, int32_t line, const std::size_t (&elements)[4], std::siz
     mark(line);
     vector_bounds pair{}, triple{}, quad{};
     const qni_type* type = std_logic_vector_type();
-    auto element = [&](std::size_t k) { return int32_t(bit_of(image, elements[k])); };
+    auto element = [&](std::size_t k) { return int32_t(logic_at(image, elements[k])); };
     void* two = qni_base_array_concat(nullptr, &pair, type, 'c', element(0), 'c', element(1), 'e');
     void* three = qni_base_array_concat(nullptr, &triple, type, 'a', two, &pair, 'c', element(2), 'e');
     void* four = qni_base_array_concat(nullptr, &quad, type, 'a', three, &triple, 'c', element(3), 'e');
@@ -38,11 +38,11 @@ void select_by(char* image, uint8_t select, std::size_t i0, std::size_t i1, std:
     switch (select) {
         case QNI_0:
             mark(first_line);
-            drive_port_bit(image, driver, bit_of(image, i0));
+            drive_port_bit(image, driver, logic_at(image, i0));
             break;
         case QNI_1:
             mark(first_line + 1);
-            drive_port_bit(image, driver, bit_of(image, i1));
+            drive_port_bit(image, driver, logic_at(image, i1));
             break;
         default:
             mark(first_line + 2);
@@ -58,8 +58,8 @@ extern "C" void work_a_1522134025_3167295771_p_0(char* image) {
     static constexpr std::size_t kInputs[] = {L::sig_i1, L::sig_i2, L::sig_i3, L::sig_i4,
                                               L::sig_i5, L::sig_i6, L::sig_i7};
     mark(292);
-    uint8_t value = bit_of(image, L::sig_i0);
-    for (std::size_t input : kInputs) value = logic_or(value, bit_of(image, input));
+    uint8_t value = logic_at(image, L::sig_i0);
+    for (std::size_t input : kInputs) value = logic_or(value, logic_at(image, input));
     drive_port_bit(image, L::drv_combine_o, value);
     arm(image, L::wait_combine_0);
 }
@@ -78,8 +78,8 @@ extern "C" void work_a_3395722630_2785245955_p_1(char* image) {
 extern "C" void work_a_3395722630_2785245955_p_2(char* image) {
     namespace L = layout::work_a_3395722630_2785245955;
     mark(53);
-    const bool greater = ieee_std_logic_unsigned_greater_stdv_stdv(IEEE_P_3620187407, value_of(image, L::sig_a),
-                                                                   &kNibble, value_of(image, L::sig_b), &kNibble) != 0;
+    const bool greater = ieee_std_logic_unsigned_greater_stdv_stdv(IEEE_P_3620187407, value_at(image, L::sig_a),
+                                                                   &kNibble, value_at(image, L::sig_b), &kNibble) != 0;
     drive_port_bit(image, L::drv_greater_gt, greater ? QNI_1 : QNI_0);
     arm(image, L::wait_greater_0);
 }
@@ -87,8 +87,8 @@ extern "C" void work_a_3395722630_2785245955_p_2(char* image) {
 extern "C" void work_a_3395722630_2785245955_p_3(char* image) {
     namespace L = layout::work_a_3395722630_2785245955;
     mark(54);
-    const bool less = ieee_std_logic_unsigned_less_stdv_stdv(IEEE_P_3620187407, value_of(image, L::sig_a), &kNibble,
-                                                             value_of(image, L::sig_b), &kNibble) != 0;
+    const bool less = ieee_std_logic_unsigned_less_stdv_stdv(IEEE_P_3620187407, value_at(image, L::sig_a), &kNibble,
+                                                             value_at(image, L::sig_b), &kNibble) != 0;
     drive_port_bit(image, L::drv_less_lt, less ? QNI_1 : QNI_0);
     arm(image, L::wait_less_0);
 }
@@ -101,7 +101,7 @@ extern "C" void work_a_4268007405_3953744122_p_0(char* image) {
     mark(235);
     bool equal = true;
     for (const auto& pair : kPairs)
-        if (bit_of(image, pair[0]) != bit_of(image, pair[1])) {
+        if (logic_at(image, pair[0]) != logic_at(image, pair[1])) {
             equal = false;
             break;
         }
@@ -113,7 +113,7 @@ extern "C" void work_a_4268007405_3953744122_p_0(char* image) {
 extern "C" void work_a_1897974371_3675511173_p_0(char* image) {
     namespace L = layout::work_a_1897974371_3675511173;
     mark(471);
-    select_by(image, bit_of(image, L::sig_s), L::sig_i0, L::sig_i1, L::drv_select_o, 472);
+    select_by(image, logic_at(image, L::sig_s), L::sig_i0, L::sig_i1, L::drv_select_o, 472);
     arm(image, L::wait_select_0);
 }
 
@@ -121,12 +121,12 @@ extern "C" void work_a_1897974371_3675511173_p_0(char* image) {
 extern "C" void work_a_1510314683_3696764700_p_0(char* image) {
     namespace L = layout::work_a_1510314683_3696764700;
     mark(125);
-    if (bit_of(image, L::sig_e) == QNI_0) {
+    if (logic_at(image, L::sig_e) == QNI_0) {
         mark(126);
         drive_port_bit(image, L::drv_select_o, QNI_0);
     } else {
         mark(128);
-        select_by(image, bit_of(image, L::sig_s), L::sig_i0, L::sig_i1, L::drv_select_o, 129);
+        select_by(image, logic_at(image, L::sig_s), L::sig_i0, L::sig_i1, L::drv_select_o, 129);
     }
     arm(image, L::wait_select_0);
 }
@@ -140,13 +140,13 @@ extern "C" void work_a_3544701067_1818588492_p_0(char* image) {
     mark(366);
     vector_bounds joined{};
     const void* sel =
-        qni_base_array_concat(nullptr, &joined, std_logic_vector_type(), 'c', int32_t(bit_of(image, L::sig_s1)), 'c',
-                              int32_t(bit_of(image, L::sig_s0)), 'e');
+        qni_base_array_concat(nullptr, &joined, std_logic_vector_type(), 'c', int32_t(logic_at(image, L::sig_s1)), 'c',
+                              int32_t(logic_at(image, L::sig_s0)), 'e');
     check_length(2, joined);
     uint8_t* variable = &at<uint8_t>(image, L::var_sel);
     std::memcpy(variable, sel, 2);
     mark(367);
-    if (bit_of(image, L::sig_e) == QNI_0) {
+    if (logic_at(image, L::sig_e) == QNI_0) {
         mark(368);
         drive_port_bit(image, L::drv_select_o, QNI_0);
     } else {
@@ -154,7 +154,7 @@ extern "C" void work_a_3544701067_1818588492_p_0(char* image) {
         std::size_t k = 0;
         while (k < 4 && !qni_mem_cmp(variable, image + kChoices[k], 2)) ++k;
         mark(371 + int32_t(k));
-        if (k < 4) drive_port_bit(image, L::drv_select_o, bit_of(image, kInputs[k]));
+        if (k < 4) drive_port_bit(image, L::drv_select_o, logic_at(image, kInputs[k]));
     }
     arm(image, L::wait_select_0);
 }

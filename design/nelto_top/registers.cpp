@@ -36,7 +36,7 @@ void clear4(char* image, const Bits4& q, int32_t first_line) {
 void load4(char* image, const Bits4& d, const Bits4& q, int32_t first_line) {
     for (std::size_t k = 0; k < 4; ++k) {
         mark(first_line + int32_t(k));
-        drive_port_bit(image, q[k], bit_of(image, d[k]));
+        drive_port_bit(image, q[k], logic_at(image, d[k]));
     }
 }
 
@@ -46,7 +46,7 @@ void reg8_load(char* image) {
     mark(Unit::line);
     if (clock_rose(image, Unit::c)) {
         mark(Unit::line + 1);
-        drive_port(image, Unit::q_driver, value_of(image, Unit::d), 8);
+        drive_port(image, Unit::q_driver, value_at(image, Unit::d), 8);
     }
     arm(image, Unit::wait);
 }
@@ -55,7 +55,7 @@ void reg8_load(char* image) {
 template <class Unit>
 void dff_buffered_output(char* image) {
     mark(Unit::copy_line);
-    drive_port_bit(image, Unit::q_driver, bit_of(image, Unit::q_int));
+    drive_port_bit(image, Unit::q_driver, logic_at(image, Unit::q_int));
     arm(image, Unit::copy_wait);
 }
 
@@ -65,7 +65,7 @@ void dff_buffered_load(char* image) {
     mark(Unit::load_line);
     if (clock_rose(image, Unit::c)) {
         mark(Unit::load_line + 1);
-        drive_bit(image, Unit::q_int_driver, bit_of(image, Unit::d));
+        drive_bit(image, Unit::q_int_driver, logic_at(image, Unit::d));
     }
     arm(image, Unit::load_wait);
 }
@@ -114,13 +114,13 @@ extern "C" void work_a_0028544451_3212880686_p_0(char* image) {
     constexpr Bits4 d{L::sig_d0, L::sig_d1, L::sig_d2, L::sig_d3};
     constexpr Bits4 q{L::drv_load_q0, L::drv_load_q1, L::drv_load_q2, L::drv_load_q3};
     mark(323);
-    if (bit_of(image, L::sig_clr) == QNI_1) {
+    if (logic_at(image, L::sig_clr) == QNI_1) {
         clear4(image, q, 324);
     } else {
         mark(328);
         if (clock_rose(image, L::sig_c)) {
             mark(329);
-            if (bit_of(image, L::sig_ce) == QNI_1) load4(image, d, q, 330);
+            if (logic_at(image, L::sig_ce) == QNI_1) load4(image, d, q, 330);
         }
     }
     arm(image, L::wait_load_0);
@@ -134,11 +134,11 @@ extern "C" void work_a_0458858766_3212880686_p_0(char* image) {
     mark(86);
     if (clock_rose(image, L::sig_c)) {
         mark(87);
-        if (bit_of(image, L::sig_r) == QNI_1) {
+        if (logic_at(image, L::sig_r) == QNI_1) {
             clear4(image, q, 88);
         } else {
             mark(92);
-            if (bit_of(image, L::sig_ce) == QNI_1) load4(image, d, q, 93);
+            if (logic_at(image, L::sig_ce) == QNI_1) load4(image, d, q, 93);
         }
     }
     arm(image, L::wait_load_0);
@@ -150,14 +150,14 @@ extern "C" void work_a_3901463219_3212880686_p_0(char* image) {
     mark(403);
     if (clock_rose(image, L::sig_c)) {
         mark(404);
-        if (bit_of(image, L::sig_r) == QNI_1) {
+        if (logic_at(image, L::sig_r) == QNI_1) {
             mark(405);
             drive_port(image, L::drv_load_q, all_zeros(16), 16);
         } else {
             mark(406);
-            if (bit_of(image, L::sig_ce) == QNI_1) {
+            if (logic_at(image, L::sig_ce) == QNI_1) {
                 mark(407);
-                drive_port(image, L::drv_load_q, value_of(image, L::sig_d), 16);
+                drive_port(image, L::drv_load_q, value_at(image, L::sig_d), 16);
             }
         }
     }

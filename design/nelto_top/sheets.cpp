@@ -26,7 +26,7 @@ namespace {
 // port(width-1 downto 0) := bus.
 void copy_bus(char* image, int32_t line, std::size_t bus, std::size_t driver, int32_t width, std::size_t wait) {
     mark(line);
-    drive_elements(image, driver, 0, value_of(image, bus), width);
+    drive_elements(image, driver, 0, value_at(image, bus), width);
     arm(image, wait);
 }
 

@@ -7,24 +7,23 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/image_access.h"
 #include "engine/package_images.h"
 #include "engine/qni.h"
 #include "platform/stdpkg/std_logic_1164.h"
 
 namespace nelto::primitives::clock_manager {
 
-template <class T>
-inline T& at(char* image, std::size_t offset) {
-    return *reinterpret_cast<T*>(image + offset);
-}
-
-inline signal_record* signal(char* image, std::size_t offset) { return &at<signal_record>(image, offset); }
+using qni::arm;
+using qni::at;
+using qni::driver_at;
+using qni::signal_at;
 
 // The current value of a signal (element `position` of an array), as the engine shows it now.
 template <class T>
 inline T value(char* image, std::size_t offset, int32_t position = 0) {
     T v;
-    std::memcpy(&v, static_cast<const char*>(signal(image, offset)->value) + sizeof(T) * position, sizeof(T));
+    std::memcpy(&v, static_cast<const char*>(signal_at(image, offset)->value) + sizeof(T) * position, sizeof(T));
     return v;
 }
 inline uint8_t logic(char* image, std::size_t offset, int32_t position = 0) {
@@ -42,16 +41,16 @@ inline bool is_zero(char* image, std::size_t offset, int32_t position = 0) {
     return logic(image, offset, position) == QNI_0;
 }
 
-inline bool event(char* image, std::size_t offset) { return qni_signal_has_event(signal(image, offset)) != 0; }
+inline bool event(char* image, std::size_t offset) { return qni_signal_has_event(signal_at(image, offset)) != 0; }
 inline bool event_at(char* image, std::size_t offset, int32_t position) {
-    return qni_signal_has_event_indexed(signal(image, offset), position, position) != 0;
+    return qni_signal_has_event_indexed(signal_at(image, offset), position, position) != 0;
 }
 // IEEE 1164 rising_edge / falling_edge of a std_logic signal or of one element of a vector.
 inline bool rising(char* image, std::size_t offset, int32_t position = 0) {
-    return ieee_std_logic_1164_rising_edge(IEEE_P_2592010699, signal(image, offset), position, position) != 0;
+    return ieee_std_logic_1164_rising_edge(IEEE_P_2592010699, signal_at(image, offset), position, position) != 0;
 }
 inline bool falling(char* image, std::size_t offset, int32_t position = 0) {
-    return ieee_std_logic_1164_falling_edge(IEEE_P_2592010699, signal(image, offset), position, position) != 0;
+    return ieee_std_logic_1164_falling_edge(IEEE_P_2592010699, signal_at(image, offset), position, position) != 0;
 }
 
 // IEEE 1164 operators.
@@ -63,11 +62,9 @@ inline uint8_t logic_of(bool b) { return b ? QNI_1 : QNI_0; }
 // ---- assignments --------------------------------------------------------------------------
 // Each value type has its own setter, so that the bytes written always match the signal's type.
 
-inline driver_record* driver(char* image, std::size_t offset) { return &at<driver_record>(image, offset); }
-
 template <class T>
 inline driver_record* filled(char* image, std::size_t drv, T v) {
-    driver_record* d = driver(image, drv);
+    driver_record* d = driver_at(image, drv);
     std::memcpy(d->transaction->value_buffer, &v, sizeof(T));
     return d;
 }
@@ -103,7 +100,6 @@ inline void set_logic_inertial(char* image, std::size_t drv, uint8_t v, int64_t 
 
 // ---- waits ----------------------------------------------------------------------------------
 
-inline void arm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 1; }
 inline process_record& process(char* image, std::size_t offset) { return at<process_record>(image, offset); }
 
 // A resumable process waits on wait point `wait` and continues at `resume` when called again.

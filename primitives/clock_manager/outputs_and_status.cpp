@@ -109,7 +109,7 @@ void dolmin_a_0614484431_2584565154_p_25(char* image) {
 void dolmin_a_0614484431_2584565154_p_44(char* image) {
     constexpr std::size_t samples = L::drv_lock_sampler_lock_samples;
     if (reset_high(image)) {
-        driver_record* d = driver(image, samples);
+        driver_record* d = driver_at(image, samples);
         std::memcpy(d->transaction->value_buffer, image + L::const_lock_samples_reset, 2);
         qni_driver_first_trans_fast(d);
         set_logic(image, L::drv_lock_sampler_lock_confirmed, QNI_0);

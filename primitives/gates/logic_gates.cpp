@@ -77,9 +77,9 @@ void dolmin_a_2782630213_1361109519_p_0(char* image) { combinational_process(ima
 
 // and2_gate_inertial: the output element is assigned with delay 0 and a rejection limit of 0.
 void dolmin_a_3702704980_1602505438_p_0(char* image) {
-    const uint8_t in[] = {signal_value(image, kAnd2Inertial.inputs[0]), signal_value(image, kAnd2Inertial.inputs[1])};
+    const uint8_t in[] = {logic_at(image, kAnd2Inertial.inputs[0]), logic_at(image, kAnd2Inertial.inputs[1])};
     const uint8_t out = and2(in);
-    driver_record* d = at<driver_record>(image, kAnd2Inertial.driver);
+    driver_record* d = driver_at(image, kAnd2Inertial.driver);
     *static_cast<uint8_t*>(d->transaction->value_buffer) = out;
     qni_driver_first_trans_delta(d, 0, 1, 0);
     qni_driver_intertial_reject(d, 0, 0);

@@ -16,14 +16,14 @@ namespace L = layout::lut_2_input;  // the layout of every unit of the family
 }
 
 extern "C" void dolmin_a_3822252837_3752513572_p_0(char* image) {
-    uint8_t* address = at<uint8_t>(image, L::var_address);  // (1 downto 0)
-    const uint8_t i1 = signal_value(image, L::sig_i1), i0 = signal_value(image, L::sig_i0);
+    uint8_t* address = &at<uint8_t>(image, L::var_address);  // (1 downto 0)
+    const uint8_t i1 = logic_at(image, L::sig_i1), i0 = logic_at(image, L::sig_i0);
     address[0] = i1;
     address[1] = i0;
     const vector_bounds address_bounds{1, 0, -1, 2};
-    int32_t& index = *at<int32_t>(image, L::var_index);
+    int32_t& index = at<int32_t>(image, L::var_index);
     index = support::vector_to_natural(address, &address_bounds);
-    const uint8_t* table = at<uint8_t>(image, L::param_init);  // (3 downto 0): entry k at 3 - k
+    const uint8_t* table = &at<uint8_t>(image, L::param_init);  // (3 downto 0): entry k at 3 - k
     uint8_t out;
     if (is_01(logic_xor(i1, i0))) {
         qni_vhdl_check_range_of_index(3, 0, -1, index);

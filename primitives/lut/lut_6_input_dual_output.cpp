@@ -40,12 +40,12 @@ uint8_t merge_table(char* image, const uint8_t* table, const uint8_t* address) {
 
 extern "C" void dolmin_a_2095503417_1692919972_p_0(char* image) {
     const std::size_t inputs[] = {L::sig_i0, L::sig_i1, L::sig_i2, L::sig_i3, L::sig_i4};
-    uint8_t* address = at<uint8_t>(image, L::var_address);  // (4 downto 0)
-    for (int k = 0; k < 5; ++k) address[4 - k] = signal_value(image, inputs[k]);
-    const uint8_t* lower_table = at<uint8_t>(image, L::param_init_lower);
-    const uint8_t* upper_table = at<uint8_t>(image, L::param_init_upper);
-    uint8_t& lower = *at<uint8_t>(image, L::var_lower);
-    uint8_t& upper = *at<uint8_t>(image, L::var_upper);
+    uint8_t* address = &at<uint8_t>(image, L::var_address);  // (4 downto 0)
+    for (int k = 0; k < 5; ++k) address[4 - k] = logic_at(image, inputs[k]);
+    const uint8_t* lower_table = &at<uint8_t>(image, L::param_init_lower);
+    const uint8_t* upper_table = &at<uint8_t>(image, L::param_init_upper);
+    uint8_t& lower = at<uint8_t>(image, L::var_lower);
+    uint8_t& upper = at<uint8_t>(image, L::var_upper);
     if (all_known(address, 5)) {
         lower = select_entry(lower_table, 32, address, 5);
         upper = select_entry(upper_table, 32, address, 5);
@@ -54,7 +54,7 @@ extern "C" void dolmin_a_2095503417_1692919972_p_0(char* image) {
         upper = merge_table(image, upper_table, address);
     }
     drive_port_now(image, L::drv_lookup_o5, lower);
-    const uint8_t i5 = signal_value(image, L::sig_i5);
+    const uint8_t i5 = logic_at(image, L::sig_i5);
     uint8_t o6;
     if (i5 == QNI_1) o6 = upper;
     else if (i5 == QNI_0) o6 = lower;

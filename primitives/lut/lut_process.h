@@ -16,9 +16,9 @@ namespace nelto::primitives::lut {
 template <class F>
 void lookup_process(char* image) {
     constexpr int n = F::inputs;
-    uint8_t* address = at<uint8_t>(image, F::address);  // (n - 1 downto 0): input n - 1 leftmost
-    for (int k = 0; k < n; ++k) address[n - 1 - k] = signal_value(image, F::input_signals[k]);
-    const uint8_t* table = at<uint8_t>(image, F::table);
+    uint8_t* address = &at<uint8_t>(image, F::address);  // (n - 1 downto 0): input n - 1 leftmost
+    for (int k = 0; k < n; ++k) address[n - 1 - k] = logic_at(image, F::input_signals[k]);
+    const uint8_t* table = &at<uint8_t>(image, F::table);
     const uint8_t out =
         all_known(address, n) ? select_entry(table, int32_t(1) << n, address, n) : F::merge(image, table, address);
     drive_port_now(image, F::driver, out);

@@ -41,7 +41,7 @@ bool clock_and_enable_clean(char* image) {
 // Every stage moves up by one 100 ps from now, each element a transaction of its own; D enters
 // stage 0. All values are read before any of them changes; state(16) is left alone.
 void shift(char* image) {
-    const uint8_t* state = values_at(image, L::sig_state);
+    const uint8_t* state = value_at(image, L::sig_state);
     int32_t& k = at<int32_t>(image, L::var_k);
     for (k = 15; k >= 1; --k)
         drive_inertial(image, L::drv_shift_state, position_of(k), state[position_of(k - 1)], kStorageDelay);
@@ -94,7 +94,7 @@ void dolmin_a_3164517798_1990404599_p_0(char* image) {
     index = binary ? dolmin_p_3222816464_sub_3182959421_279109243(DOLMIN_P_3222816464, variable, &kAddressBounds)
                    : kOverflowIndex;
     qni_vhdl_check_range_of_index(16, 0, -1, index);
-    drive_port_now(image, L::drv_read_q, values_at(image, L::sig_state)[position_of(index)]);
+    drive_port_now(image, L::drv_read_q, value_at(image, L::sig_state)[position_of(index)]);
     arm(image, L::wait_read_0);
 }
 

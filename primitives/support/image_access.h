@@ -1,32 +1,27 @@
-// Small helpers of the primitive models for reaching records and values in an image by their
-// layout offsets, and for the two ways a model schedules a one-element output.
+// The image accessors of the primitive models (engine/image_access.h) and the one-element
+// port assignment they all make.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/image_access.h"
 #include "engine/qni.h"
 
 namespace nelto::primitives {
 
-template <class T>
-inline T* at(char* image, std::size_t offset) {
-    return reinterpret_cast<T*>(image + offset);
-}
-
-// The current value of a one-byte signal (std_ulogic, bit, boolean).
-inline uint8_t signal_value(char* image, std::size_t signal) {
-    return *static_cast<const uint8_t*>(at<signal_record>(image, signal)->value);
-}
+using qni::arm;
+using qni::at;
+using qni::buffer_of;
+using qni::driver_at;
+using qni::logic_at;
+using qni::signal_at;
+using qni::value_at;
 
 // A zero-delay port transaction of a one-byte value.
-inline void drive_port_now(char* image, std::size_t driver, uint8_t value) {
-    driver_record* d = at<driver_record>(image, driver);
-    *static_cast<uint8_t*>(d->transaction->value_buffer) = value;
-    qni_driver_first_trans_fast_port(d);
-}
+inline void drive_port_now(char* image, std::size_t driver, uint8_t value) { qni::drive_port(image, driver, &value, 1); }
 
-// A sensitivity-list process waits again.
-inline void arm(char* image, std::size_t wait) { at<wait_entry>(image, wait)->armed = 1; }
+// A zero-delay transaction of a one-byte value on an internal signal.
+inline void drive_now(char* image, std::size_t driver, uint8_t value) { qni::drive(image, driver, &value, 1); }
 
 }  // namespace nelto::primitives
