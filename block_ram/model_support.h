@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/image_access.h"
 #include "engine/package_images.h"
 #include "engine/qni.h"
 #include "engine/qni_services.h"
@@ -17,20 +18,15 @@ namespace nelto::block_ram {
 
 inline constexpr uint8_t kU = QNI_U, kX = QNI_X, k0 = QNI_0, k1 = QNI_1;
 
-template <class T>
-inline T& at(char* image, std::size_t offset) {
-    return *reinterpret_cast<T*>(image + offset);
-}
+using qni::arm;
+using qni::at;
+using qni::buffer_of;
+using qni::driver_at;
+using qni::signal_at;
 
-inline signal_record* signal_at(char* image, std::size_t offset) { return &at<signal_record>(image, offset); }
 inline uint8_t* value_of(char* image, std::size_t signal) {
     return static_cast<uint8_t*>(signal_at(image, signal)->value);
 }
-inline driver_record* driver_at(char* image, std::size_t offset) { return &at<driver_record>(image, offset); }
-inline uint8_t* buffer_of(char* image, std::size_t driver) {
-    return static_cast<uint8_t*>(driver_at(image, driver)->transaction->value_buffer);
-}
-inline void arm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 1; }
 inline int32_t integer_at(char* image, std::size_t offset) { return at<int32_t>(image, offset); }
 inline uint8_t* bytes_at(char* image, std::size_t offset) { return reinterpret_cast<uint8_t*>(image + offset); }
 
