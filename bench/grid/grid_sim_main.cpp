@@ -69,6 +69,7 @@ int main(int raw_argc, char** raw_argv) {
     qni_register_min_prec_unit(-12);
     const auto cell_set = real_cells ? nelto::bench::CellSet::real : nelto::bench::CellSet::fixture;
     nelto::bench::register_grid_design(netlist, cell_set);
+    netlist = {};  // the top unit holds what elaboration needs
     qni_register_tops(nelto::bench::kGridTopUnit);
     if (real_cells) nelto_fetch_package_images();
     return qni_run_simulation(count, args.data());

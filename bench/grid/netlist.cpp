@@ -5,8 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
+#include <unordered_map>
 
 namespace nelto::bench {
 
@@ -26,15 +25,28 @@ constexpr CellShape kShapes[] = {
     {"dff", CellKind::dff, 2, 0, "dff NAME INIT OUT CLK D"},
 };
 
-std::vector<std::string_view> fields_of(std::string_view line) {
+// The fields of a line: all of them counted, the first kMaxFields kept (no cell has more).
+constexpr size_t kMaxFields = 10;
+struct Fields {
+    std::string_view field[kMaxFields];
+    size_t count = 0;
+    bool empty() const { return count == 0; }
+    size_t size() const { return count; }
+    std::string_view operator[](size_t k) const { return field[k]; }
+};
+
+Fields fields_of(std::string_view line) {
     line = line.substr(0, line.find('#'));
-    std::vector<std::string_view> fields;
+    Fields fields;
     size_t at = 0;
     while (at < line.size()) {
         while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
         size_t end = at;
         while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-        if (end > at) fields.push_back(line.substr(at, end - at));
+        if (end > at) {
+            if (fields.count < kMaxFields) fields.field[fields.count] = line.substr(at, end - at);
+            ++fields.count;
+        }
         at = end;
     }
     return fields;
@@ -59,7 +71,12 @@ std::string lower(std::string_view text) {
 
 class Parser {
 public:
-    explicit Parser(const std::string& path) { netlist_.path = path; }
+    Parser(const std::string& path, size_t expected_cells) {
+        netlist_.path = path;
+        netlist_.cells.reserve(expected_cells);
+        cell_lines_.reserve(expected_cells);
+        drivers_.reserve(expected_cells);
+    }
 
     void line(std::string_view text, int number) {
         line_ = number;
@@ -83,6 +100,7 @@ public:
             fail("net '" + cell.output + "' is already driven by cell '" + other.name + "' (line " +
                  std::to_string(other.line) + ")");
         }
+        cell.inputs.reserve(shape->inputs);
         for (size_t k = 0; k < shape->inputs; ++k) cell.inputs.push_back(name(fields[4 + k], "net"));
         netlist_.cells.push_back(std::move(cell));
     }
@@ -129,14 +147,15 @@ private:
 
     Netlist netlist_;
     int line_ = 0;
-    std::map<std::string, int> cell_lines_;
-    std::map<std::string, size_t> drivers_;  // net -> index of the cell that drives it
+    std::unordered_map<std::string, int> cell_lines_;
+    std::unordered_map<std::string, size_t> drivers_;  // net -> index of the cell that drives it
 };
 
 }  // namespace
 
 Netlist parse_netlist(std::string_view text, const std::string& path) {
-    Parser parser(path);
+    // A generated cell's line takes 40 to 80 characters.
+    Parser parser(path, text.size() / 48);
     int number = 0;
     size_t at = 0;
     while (at < text.size()) {
@@ -153,10 +172,11 @@ Netlist load_netlist(const std::string& file) {
     if (std::filesystem::is_directory(file, ec)) throw NetlistError(file + ": cannot read the netlist: it is a directory");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw NetlistError(file + ": cannot open the netlist: " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, size_t(in.gcount()));
     if (in.bad()) throw NetlistError(file + ": cannot read the netlist: " + std::strerror(errno));
-    return parse_netlist(text.str(), file);
+    return parse_netlist(text, file);
 }
 
 }  // namespace nelto::bench

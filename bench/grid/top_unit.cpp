@@ -3,6 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include <span>
+#include <string_view>
 #include <unordered_set>
 
 #include "bench/cells/cells.h"
@@ -104,9 +106,13 @@ std::string top_unit_text(const Netlist& netlist, CellSet cells) {
     return out;
 }
 
-engine::UnitData top_unit_data(const Netlist& netlist, CellSet cells) {
+namespace {
+
+// The top unit with its cells in an instance table: the declarations of the text form, each
+// cell keeping only its names, line and INIT text.
+engine::UnitData top_unit_with_table(const Netlist& netlist, CellSet cells) {
     // A netlist of one cell of each kind, read by the data-file reader, gives the declarations
-    // that the cells of that kind copy: the same types, values and flags as the text form.
+    // that the cells of that kind share: the same types, values and flags as the text form.
     Netlist sample;
     sample.path = netlist.path;
     sample.cells = {{CellKind::lut6, "s_lut6", 0, "s_y6", {"clk", "clk", "clk", "clk", "clk", "clk"}, 1},
@@ -114,47 +120,52 @@ engine::UnitData top_unit_data(const Netlist& netlist, CellSet cells) {
                     {CellKind::dff, "s_dff6", 0, "s_q6", {"clk", "s_y6"}, 3},
                     {CellKind::dff, "s_dff4", 0, "s_q4", {"clk", "s_y4"}, 4}};
     engine::UnitData unit = engine::parse_unit(top_unit_text(sample, cells), netlist.path);
+    engine::InstanceTable& table = unit.instance_table;
+    const uint32_t lut6 = table.add_kind(unit.instances.at(1));
+    const uint32_t lut4 = table.add_kind(unit.instances.at(2));
+    const uint32_t dff_after_lut6 = table.add_kind(unit.instances.at(3));
+    const uint32_t dff = table.add_kind(unit.instances.at(4));
     const engine::ObjectDecl signal = unit.signals.at(0);
-    const engine::InstanceDecl clock = unit.instances.at(0);
-    const engine::InstanceDecl lut6 = unit.instances.at(1), lut4 = unit.instances.at(2);
-    const engine::InstanceDecl dff_after_lut6 = unit.instances.at(3), dff = unit.instances.at(4);
-    std::unordered_set<std::string> lut6_outputs;
+    std::unordered_set<std::string_view> lut6_outputs;
     for (const Cell& cell : netlist.cells)
         if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
 
     unit.source = netlist.path;
     unit.signals.resize(1);
     unit.signals.reserve(netlist.cells.size() + 1);
-    unit.instances.resize(1);
-    unit.instances.reserve(netlist.cells.size() + 1);
     for (const Cell& cell : netlist.cells) {
         engine::ObjectDecl& s = unit.signals.emplace_back(signal);
         s.name = cell.output;
         s.line = cell.line;
     }
+    unit.instances.resize(1);  // the harness clock
+    table.reserve(netlist.cells.size(), netlist.cells.size() * 96);
+    std::string_view texts[9];
     for (const Cell& cell : netlist.cells) {
-        const engine::InstanceDecl* prototype = &dff;
-        if (cell.kind == CellKind::lut6) prototype = &lut6;
-        else if (cell.kind == CellKind::lut4) prototype = &lut4;
-        else if (lut6_outputs.count(cell.inputs[1])) prototype = &dff_after_lut6;
-        engine::InstanceDecl& inst = unit.instances.emplace_back(*prototype);
-        inst.name = cell.name;
-        inst.line = cell.line;
-        // Ports in the order the text writes them: the output, then the inputs.
-        for (size_t k = 0; k < inst.ports.size(); ++k) {
-            engine::PortAssoc& port = inst.ports[k];
-            port.text = k == 0 ? cell.output : cell.inputs[k - 1];
-            port.actual.signal.name = port.text;
-            port.actual.signal.line = cell.line;
-            port.line = cell.line;
-        }
-        for (engine::ParamAssoc& param : inst.parameters) {
-            std::string text = init_value(cell);
-            param.text = text.substr(1, text.size() - 2);  // the TOML string's content
-            param.raw = param.text;
-            param.line = cell.line;
-        }
+        uint32_t kind = dff;
+        if (cell.kind == CellKind::lut6) kind = lut6;
+        else if (cell.kind == CellKind::lut4) kind = lut4;
+        else if (lut6_outputs.count(cell.inputs[1])) kind = dff_after_lut6;
+        // The label, the ports in the order the text writes them (the output, then the inputs),
+        // then the INIT as the TOML string's content.
+        size_t n = 0;
+        texts[n++] = cell.name;
+        texts[n++] = cell.output;
+        for (const std::string& input : cell.inputs) texts[n++] = input;
+        const std::string init = init_value(cell);
+        if (!table.kind(kind).parameters.empty()) texts[n++] = std::string_view(init).substr(1, init.size() - 2);
+        table.add(kind, cell.line, std::span<const std::string_view>(texts, n));
     }
+    return unit;
+}
+
+}  // namespace
+
+engine::UnitData top_unit_data(const Netlist& netlist, CellSet cells) {
+    engine::UnitData unit = top_unit_with_table(netlist, cells);
+    unit.instances.reserve(unit.instances.size() + unit.instance_table.size());
+    for (size_t k = 0; k < unit.instance_table.size(); ++k) unit.instances.push_back(unit.instance_table.at(k, unit.path));
+    unit.instance_table = {};
     return unit;
 }
 
@@ -177,7 +188,7 @@ void register_grid_design(const Netlist& netlist, CellSet cells) {
         dolmin_a_0350208134_1521797606_init();
     }
     register_bench_cells();
-    engine::register_unit_data(top_unit_data(netlist, cells));
+    engine::register_unit_data(top_unit_with_table(netlist, cells));
 }
 
 }  // namespace nelto::bench

@@ -9,6 +9,7 @@
 #include "platform/engine/data_files/data_file.h"
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/layout/layout.h"
+#include "platform/engine/core/registry.h"
 
 using namespace fixture;
 using nelto::engine::DataFileError;
@@ -576,6 +577,123 @@ TEST_F(Elaboration, CallsAndInstancesThatCannotBeMadeAreRefused) {
             if (std::string(c.item) != "fx_pkg") {
                 EXPECT_GT(e.line(), 0) << e.what();
             }
+        }
+    }
+}
+
+// ---- instances given as a table --------------------------------------------------------------
+
+// `text` read as a unit whose instances, after the first `declared`, move into its instance
+// table (one kind per unit and list of formals), each keeping its line; `first_actual`, when
+// given, replaces the first port's actual of the last one (the table takes what the data-file
+// reader would refuse).
+nelto::engine::UnitData with_instance_table(const std::string& text, size_t declared,
+                                            const char* first_actual = nullptr) {
+    nelto::engine::UnitData unit = nelto::engine::parse_unit(text, "fx_tab.net");
+    std::map<std::string, uint32_t> kinds;
+    for (size_t k = declared; k < unit.instances.size(); ++k) {
+        const nelto::engine::InstanceDecl& inst = unit.instances[k];
+        std::string shape = inst.unit;
+        for (const auto& port : inst.ports) shape += " " + port.port;
+        for (const auto& param : inst.parameters) shape += " " + param.name;
+        auto kind = kinds.find(shape);
+        if (kind == kinds.end()) kind = kinds.emplace(shape, unit.instance_table.add_kind(inst)).first;
+        std::vector<std::string_view> texts{inst.name};
+        for (const auto& port : inst.ports) texts.push_back(port.text);
+        for (const auto& param : inst.parameters) texts.push_back(param.text);
+        if (first_actual && k + 1 == unit.instances.size()) texts.at(1) = first_actual;
+        unit.instance_table.add(kind->second, inst.line, texts);
+    }
+    unit.instances.resize(declared);
+    return unit;
+}
+
+const char* kTablePair = R"d(format = 1
+unit = "fx_tab"
+kind = "architecture"
+source = "fx_tab.vhd"
+entity = "fx_tab"
+[[signals]]
+name = "bus"
+type = "std_logic_vector(7 downto 0)"
+initial = "00000000"
+[[signals]]
+name = "out"
+type = "std_logic_vector(0 to 7)"
+[[instances]]
+name = "lo"
+unit = "fx_buf4"
+ports = { a = "bus(3 downto 0)", y = "out(4 to 7)" }
+[[instances]]
+name = "hi"
+unit = "fx_buf4"
+ports = { a = "bus(7 downto 4)", y = "out(0 to 3)" }
+[[instances]]
+name = "mid"
+unit = "fx_buf4"
+ports = { a = "bus(5 downto 2)" }
+)d";
+
+TEST_F(Elaboration, InstancesOfATableElaborateAsDeclaredOnes) {
+    for (size_t declared : {0, 1, 3}) {
+        TestBench local;
+        local.add_unit(kBuffer, process_table_of(1));
+        scripts[0] = buffer_script;
+        nelto::engine::register_unit_data(with_instance_table(kTablePair, declared));
+        local.elaborate("fx_tab");
+        local.set("bus", "10100011");
+        local.run_for(1 * ns);
+        EXPECT_EQ(local.get("lo.a"), "0011") << declared;
+        EXPECT_EQ(local.get("out"), "10100011") << declared;
+        EXPECT_EQ(local.get(":fx_tab:hi:y"), "1010") << declared;
+        EXPECT_EQ(local.get("mid.y"), "1000") << declared;
+        EXPECT_EQ(local.raw("mid.a"), local.raw("bus") + 2) << declared;
+        const qni_instance& root = *nelto::engine::engine().root;
+        ASSERT_EQ(root.children.size(), 3u);
+        EXPECT_EQ(root.children[1]->path, ":fx_tab:hi:") << declared;
+        EXPECT_STREQ(reinterpret_cast<const image_header*>(root.children[2]->image)->path_name, ":fx_tab:mid:");
+        // What served elaboration only is gone.
+        EXPECT_TRUE(root.unit->instance_table.empty());
+    }
+}
+
+TEST_F(Elaboration, FaultsOfATablesInstancesNameItsLineAndItem) {
+    struct Case {
+        const char* instances;
+        const char* table_actual;  // the first port's actual in the table, when not the text's
+        int line;
+        const char* item;
+        const char* message;
+    };
+    const char* header = "format = 1\nunit = \"fx_tab\"\nkind = \"architecture\"\nsource = \"fx_tab.vhd\"\n"
+                         "[[signals]]\nname = \"s\"\ntype = \"std_logic_vector(7 downto 0)\"\n"
+                         "[[instances]]\nname = \"ok\"\nunit = \"fx_buf4\"\nports = { a = \"s(3 downto 0)\" }\n";
+    const Case cases[] = {
+        {"[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"s\" }\n", nullptr, 13, "a",
+         "width mismatch: port has 4 elements, actual 's' has 8"},
+        {"[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"s\" }\n", "t", 13, "t",
+         "no such port or signal in unit fx_tab"},
+        {"[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"s\" }\n", "s(9 downto 6)", 13, "s",
+         "slice out of the signal's range"},
+        {"[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nports = { a = \"s\" }\n", "s(3 downto", 13, "u",
+         "bad signal reference"},
+        {"[[instances]]\nname = \"u\"\nunit = \"fx_none\"\n", nullptr, 13, "u", "unknown unit 'fx_none'"},
+        {"[[instances]]\nname = \"u\"\nunit = \"fx_buf4\"\nparameters = { width = 3 }\n", nullptr, 13, "width",
+         "has no parameter of this name"},
+    };
+    for (const Case& c : cases) {
+        TestBench local;
+        local.add_unit(kBuffer, process_table_of(1));
+        try {
+            nelto::engine::register_unit_data(
+                with_instance_table(std::string(header) + c.instances, 1, c.table_actual));
+            local.elaborate("fx_tab");
+            ADD_FAILURE() << c.instances << ": no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.file(), "fx_tab.net") << e.what();
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_EQ(e.item(), c.item) << e.what();
+            EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
         }
     }
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -140,6 +142,47 @@ struct InstanceDecl {
     int line = 0;
 };
 
+// A long instance list held as data (a generated netlist of many cells) instead of one
+// declaration per instance: instances of one kind share a template declaration (unit, formals,
+// parameter names) and each instance keeps only its label, its line, the text of each port's
+// actual (a signal reference, "q" or "bus(3 downto 0)") and of each parameter's value (as the
+// content of a data file's string), in one string pool. Elaboration fills them in one at a time
+// and checks them as it checks declared instances, naming the instance's line in every fault;
+// the labels are the builder's to keep distinct.
+class InstanceTable {
+public:
+    // Adds a kind; returns its number. Its ports' actuals are signals, its parameters strings.
+    uint32_t add_kind(InstanceDecl kind);
+    // Adds an instance of `kind`: its label, then the actual of each port and the value text of
+    // each parameter, in the template's order.
+    void add(uint32_t kind, int line, std::span<const std::string_view> texts);
+    void reserve(size_t instances, size_t text_bytes);
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    uint32_t kind_of(size_t k) const { return entries_[k].kind; }
+    const InstanceDecl& kind(uint32_t number) const { return kinds_[number]; }
+    size_t kind_count() const { return kinds_.size(); }
+    // Writes instance `k` into `out`, which holds a copy of its kind's template (kept between
+    // calls, so that filling allocates nothing once its strings are long enough).
+    // `path` names the unit's file in the fault of an actual that is not a signal reference.
+    void fill(size_t k, InstanceDecl& out, const std::string& path) const;
+    // Instance `k` as a declaration of its own.
+    InstanceDecl at(size_t k, const std::string& path) const;
+
+private:
+    struct Entry {
+        uint32_t kind;
+        int line;
+        uint32_t first_text;  // index in text_ends_ of the end of its label
+    };
+    std::vector<InstanceDecl> kinds_;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> text_ends_;  // end of each text in text_
+    std::string text_;
+    std::string_view text(uint32_t index) const;
+};
+
 // ---- elaboration calls ------------------------------------------------------------------
 
 // An argument of an elaboration call.
@@ -201,6 +244,7 @@ struct UnitData {
     std::vector<ProcessDecl> processes;
     int subprogram_count = 0;
     std::vector<InstanceDecl> instances;
+    InstanceTable instance_table;  // further instances, elaborated after `instances`, in order
     std::vector<ElabCall> elaboration;
 };
 

@@ -100,27 +100,15 @@ public:
         run_elaboration_calls(*inst, child_parameters);
 
         units_above_.push_back(unit_name);
-        for (const auto& child_decl : unit.instances) {
-            std::map<std::string, Value> values = child_parameters[child_decl.name];
-            const UnitData& child_unit = child_data(unit, child_decl);
-            refuse_cycle(*inst, child_decl);
-            for (const auto& given : values)  // results of elaboration calls
-                if (std::none_of(child_unit.parameters.begin(), child_unit.parameters.end(),
-                                 [&](const ObjectDecl& p) { return p.name == given.first; }))
-                    throw DataFileError(unit.path, child_decl.line, given.first,
-                                        "an elaboration call gives a parameter of instance " + child_decl.name +
-                                            ", but unit " + child_unit.name + " has no parameter of this name");
-            for (const auto& assoc : child_decl.parameters) {
-                if (values.count(assoc.name)) continue;  // an elaboration call gave it
-                const ObjectDecl* formal = nullptr;
-                for (const auto& p : child_unit.parameters)
-                    if (p.name == assoc.name) formal = &p;
-                if (!formal)
-                    throw DataFileError(unit.path, assoc.line, assoc.name,
-                                        "unit " + child_unit.name + " has no parameter of this name");
-                values[assoc.name] = typed_parameter(assoc, *formal, unit.path);
-            }
-            inst->children.push_back(instance(inst.get(), &child_decl, child_decl.unit, std::move(values)));
+        inst->children.reserve(unit.instances.size() + unit.instance_table.size());
+        for (const auto& child_decl : unit.instances) elaborate_child(*inst, child_decl, child_parameters);
+        // A table's instances are filled in one by one into a copy of their kind's template.
+        std::vector<InstanceDecl> filled;
+        for (size_t k = 0; k < unit.instance_table.kind_count(); ++k) filled.push_back(unit.instance_table.kind(uint32_t(k)));
+        for (size_t k = 0; k < unit.instance_table.size(); ++k) {
+            InstanceDecl& child_decl = filled[unit.instance_table.kind_of(k)];
+            unit.instance_table.fill(k, child_decl, unit.path);
+            elaborate_child(*inst, child_decl, child_parameters);
         }
         units_above_.pop_back();
         return inst;
@@ -129,6 +117,32 @@ public:
 private:
     // The units of the instances from the top down to the one being elaborated.
     std::vector<std::string> units_above_;
+
+    void elaborate_child(qni_instance& inst, const InstanceDecl& child_decl,
+                         std::map<std::string, std::map<std::string, Value>>& child_parameters) {
+        const UnitData& unit = *inst.unit;
+        std::map<std::string, Value> values;
+        if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end()) values = given->second;
+        const UnitData& child_unit = child_data(unit, child_decl);
+        refuse_cycle(inst, child_decl);
+        for (const auto& given : values)  // results of elaboration calls
+            if (std::none_of(child_unit.parameters.begin(), child_unit.parameters.end(),
+                             [&](const ObjectDecl& p) { return p.name == given.first; }))
+                throw DataFileError(unit.path, child_decl.line, given.first,
+                                    "an elaboration call gives a parameter of instance " + child_decl.name +
+                                        ", but unit " + child_unit.name + " has no parameter of this name");
+        for (const auto& assoc : child_decl.parameters) {
+            if (values.count(assoc.name)) continue;  // an elaboration call gave it
+            const ObjectDecl* formal = nullptr;
+            for (const auto& p : child_unit.parameters)
+                if (p.name == assoc.name) formal = &p;
+            if (!formal)
+                throw DataFileError(unit.path, assoc.line, assoc.name,
+                                    "unit " + child_unit.name + " has no parameter of this name");
+            values[assoc.name] = typed_parameter(assoc, *formal, unit.path);
+        }
+        inst.children.push_back(instance(&inst, &child_decl, child_decl.unit, std::move(values)));
+    }
 
     // A unit that contains an instance of itself, directly or through others, would never end.
     void refuse_cycle(const qni_instance& parent, const InstanceDecl& decl) {
@@ -408,7 +422,10 @@ void elaborate_design() {
     }
     // The instance declarations served only elaboration; a large netlist's bulk goes now.
     for (auto& [name, unit] : e.unit_data)
-        if (unit->kind == UnitKind::architecture) std::vector<InstanceDecl>().swap(unit->instances);
+        if (unit->kind == UnitKind::architecture) {
+            std::vector<InstanceDecl>().swap(unit->instances);
+            unit->instance_table = {};
+        }
     e.elaborated = true;
 }
 

@@ -71,6 +71,11 @@ Layout compute_layout(const UnitData& unit) {
         return offset;
     };
 
+    const size_t signal_count = unit.ports.size() + unit.signals.size();
+    l.items.reserve(signal_count + unit.processes.size() * 3 + unit.parameters.size() + unit.constants.size() +
+                    unit.types.size() + unit.tables.size() + unit.variables.size());
+    l.signal_index.reserve(signal_count);
+    l.signal_offsets.reserve(signal_count);
     l.signal_base = at;
     int index = 0;
     for (const auto* list : {&unit.ports, &unit.signals})
