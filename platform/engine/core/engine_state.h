@@ -42,11 +42,19 @@ struct Report {
     std::string message;
 };
 
-// An entry of the time queue: a driver slot whose first pending transaction falls due, or a
-// process's timed wake-up. Entries that no longer stand are skipped when their time comes.
+// An entry of the time queue: a run of consecutive slots of one driver whose first pending
+// transactions fall due (as many entries of one slot each, in ascending order), or a process's
+// timed wake-up. Entries that no longer stand are skipped when their time comes.
 struct TimedEntry {
-    uint32_t id;  // slot or process number
+    uint32_t id;  // first slot, or process number
     uint32_t is_process;
+    uint32_t slots = 1;  // slot entries: how many slots from `id`
+};
+
+// A run of consecutive slots of one driver listed for the next delta cycle.
+struct SlotRun {
+    uint32_t first;
+    uint32_t count;
 };
 
 // The future: entries grouped by time, a bucket per distinct time. Finding a time's bucket is a
@@ -87,7 +95,7 @@ struct KernelState {
     uint64_t delta = 0;        // delta cycle within the current time
     uint64_t cycle = 0;        // simulation cycles since the start (event stamps)
     TimeQueue queue;
-    std::vector<uint32_t> delta_slots;      // slots with a transaction due in the next delta
+    std::vector<SlotRun> delta_slots;       // slots with a transaction due in the next delta
     std::vector<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
     // Elements to update in this cycle, in the order they were marked; a net of several
     // elements is listed once, as kNetMark | its number, with its elements in Net::dirty.
@@ -96,6 +104,7 @@ struct KernelState {
     std::vector<qni_process*> runnable;
     // Scratch lists reused from cycle to cycle (no allocation on the common path).
     std::vector<uint32_t> applying;
+    std::vector<SlotRun> applying_runs;
     std::vector<TimedEntry> waking;
     std::vector<qni_process*> running;
     bool initialised = false;

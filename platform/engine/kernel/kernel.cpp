@@ -16,7 +16,9 @@ namespace {
 
 void (*time_step_observer)() = nullptr;
 
-void mark_dirty(DesignTables& d, uint32_t element, KernelState& k) {
+// `net` caches the element's net for the caller's next element of the same net (nullptr: not
+// looked up yet).
+[[gnu::always_inline]] inline void mark_dirty(DesignTables& d, uint32_t element, KernelState& k, Net*& net) {
     ElementInfo& info = d.elements[element];
     if (info.dirty) return;
     info.dirty = true;
@@ -24,30 +26,57 @@ void mark_dirty(DesignTables& d, uint32_t element, KernelState& k) {
         k.dirty.push_back(element);
         return;
     }
-    Net& net = d.nets[info.net];
-    net.dirty.push_back(element - net.first_element);
-    if (!net.in_dirty_list) {
-        net.in_dirty_list = true;
+    if (!net) net = &d.nets[info.net];
+    net->dirty.push_back(element - net->first_element);
+    if (!net->in_dirty_list) {
+        net->in_dirty_list = true;
         k.dirty.push_back(kNetMark | info.net);
     }
 }
 
-// The slot's first pending transaction, due now, becomes its driving value.
-void apply_slot(DesignTables& d, uint32_t id, KernelState& k) {
-    DriverSlot& s = d.slots[id];
-    if (s.time0 != k.now) return;  // deleted or replaced since it was queued
-    s.driving = s.value0;
-    if (s.mirrored) {
-        const qni_driver& driver = d.drivers[s.driver];
-        std::memcpy(driver.mirror + size_t(id - driver.slot_base) * driver.element_size, &s.driving,
-                    driver.element_size);
-    }
-    pop_first_transaction(d, s, id, k);
-    ++k.stats.transactions;
-    mark_dirty(d, s.element, k);
+inline void store_value(uint8_t* at, uint64_t v, uint32_t size) {
+    if (size == 1) *at = uint8_t(v);
+    else std::memcpy(at, &v, size);
 }
 
-void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
+// A queue entry: `count` consecutive slots of one driver from `first` (see transactions.h).
+// Each slot whose first pending transaction is due now takes it as its driving value, in
+// ascending order, as if each had an entry of its own. The slots drive consecutive elements
+// of one net.
+void apply_run(DesignTables& d, uint32_t first, uint32_t count, bool listed_in_delta, KernelState& k) {
+    DriverSlot* slots = d.slots.data() + first;
+    qni_driver* driver = nullptr;  // looked up for the mirror: all the run's slots are mirrored or none
+    Net* net = nullptr;
+    for (uint32_t i = 0; i < count; ++i) {
+        DriverSlot& s = slots[i];
+        if (listed_in_delta) s.in_delta = false;
+        if (s.time0 != k.now) continue;  // deleted or replaced since it was queued
+        s.driving = s.value0;
+        if (s.mirrored) {
+            if (!driver) driver = &d.drivers[s.driver];
+            store_value(driver->mirror + size_t(first + i - driver->slot_base) * driver->element_size, s.driving,
+                        driver->element_size);
+        }
+        if (s.more == 0) {
+            s.time0 = kNothingPending;
+            if (driver) became_idle(*driver, s);
+        } else {
+            pop_first_transaction(d, s, first + i, k);
+        }
+        ++k.stats.transactions;
+        mark_dirty(d, s.element, k, net);
+    }
+}
+
+[[gnu::noinline]] void note_recorded_change(DesignTables& d, const ElementInfo& info, KernelState& k) {
+    Net& net = d.nets[info.net];
+    if (!net.recorded_change) {
+        net.recorded_change = 1;
+        k.recorded_changes.push_back(&net);
+    }
+}
+
+[[gnu::always_inline]] inline void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
     for (uint32_t r = info.readers; r < info.readers_end; ++r) {
         wait_entry* w = d.readers[r];
         if (!w->armed) continue;
@@ -58,7 +87,7 @@ void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k
     }
 }
 
-void update_element(DesignTables& d, uint32_t element, KernelState& k) {
+[[gnu::always_inline]] inline void update_element(DesignTables& d, uint32_t element, KernelState& k) {
     ElementInfo& info = d.elements[element];
     info.dirty = false;
     const uint64_t v = info.source < kManySources ? d.slots[info.source].driving : resolve_element(element);
@@ -74,13 +103,7 @@ void update_element(DesignTables& d, uint32_t element, KernelState& k) {
     }
     info.event_cycle = k.cycle;
     ++k.stats.events;
-    if (info.recorded) {
-        Net& net = d.nets[info.net];
-        if (!net.recorded_change) {
-            net.recorded_change = 1;
-            k.recorded_changes.push_back(&net);
-        }
-    }
+    if (info.recorded) note_recorded_change(d, info, k);
     wake_readers(d, info, k);
 }
 
@@ -128,8 +151,8 @@ std::string active_processes(const KernelState& k) {
     };
     for (const qni_process* p : k.runnable)
         if (!add(p)) return names;
-    for (uint32_t id : k.delta_slots) {
-        const qni_driver& driver = d.drivers[d.slots[id].driver];
+    for (const SlotRun& run : k.delta_slots) {
+        const qni_driver& driver = d.drivers[d.slots[run.first].driver];
         if (driver.owner && !add(driver.owner)) return names;
     }
     for (uint32_t id : k.delta_wakes)
@@ -139,7 +162,9 @@ std::string active_processes(const KernelState& k) {
 
 bool entry_stands(const DesignTables& d, const TimedEntry& entry, int64_t time) {
     if (entry.is_process) return engine().processes[entry.id]->wake_time == time;
-    return d.slots[entry.id].time0 == time;
+    for (uint32_t i = 0; i < entry.slots; ++i)
+        if (d.slots[entry.id + i].time0 == time) return true;
+    return false;
 }
 
 void queue_process(qni_process* p, KernelState& k) {
@@ -248,13 +273,10 @@ RunEnd kernel_run(int64_t until) {
         ++k.stats.delta_cycles;
 
         if (same_time) {
-            k.applying.swap(k.delta_slots);
+            k.applying_runs.swap(k.delta_slots);
             k.delta_slots.clear();
-            for (uint32_t id : k.applying) {
-                d.slots[id].in_delta = false;
-                apply_slot(d, id, k);
-            }
-            k.applying.clear();
+            for (const SlotRun& run : k.applying_runs) apply_run(d, run.first, run.count, true, k);
+            k.applying_runs.clear();
             k.applying.swap(k.delta_wakes);
             for (uint32_t id : k.applying) {
                 qni_process* p = e.processes[id];
@@ -264,7 +286,7 @@ RunEnd kernel_run(int64_t until) {
         } else {
             // Slot entries first, in queue order, then the timed wake-ups, as they were queued.
             for (const TimedEntry& entry : k.waking)
-                if (!entry.is_process) apply_slot(d, entry.id, k);
+                if (!entry.is_process) apply_run(d, entry.id, entry.slots, false, k);
             for (const TimedEntry& entry : k.waking) {
                 if (!entry.is_process) continue;
                 qni_process* p = e.processes[entry.id];

@@ -5,6 +5,7 @@
 // assignment to an n-element signal costs a comparison per element and kernel work only for
 // the elements that change.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -47,12 +48,69 @@ inline bool same_8_bytes(const uint8_t* a, const uint8_t* b) {
     return x == y;
 }
 
-// Calls changed(j) for each element j < count whose `esize` bytes in `buffer` differ from
-// those in `mirror`, comparing 8 bytes at once where they agree.
+// Positions, in memory order, of the bytes of a word loaded from memory.
+inline unsigned first_set_byte(uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little) return unsigned(std::countr_zero(word)) / 8;
+    else return unsigned(std::countl_zero(word)) / 8;
+}
+inline uint64_t byte_mask(unsigned byte) {
+    if constexpr (std::endian::native == std::endian::little) return uint64_t(0xFF) << (byte * 8);
+    else return uint64_t(0xFF) << (56 - byte * 8);
+}
+// The bytes from `byte` on.
+inline uint64_t bytes_from(unsigned byte) {
+    if constexpr (std::endian::native == std::endian::little) return ~uint64_t(0) << (byte * 8);
+    else return ~uint64_t(0) >> (byte * 8);
+}
+
+inline uint64_t differing_bytes(const uint8_t* a, const uint8_t* b) {
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return x ^ y;
+}
+
+// Calls changed(at + k) for each byte k of `diff` that is not zero, in ascending order.
+template <class Changed>
+inline void for_each_set_byte(size_t at, uint64_t diff, Changed& changed) {
+    while (diff != 0) {
+        const unsigned byte = first_set_byte(diff);
+        changed(uint32_t(at + byte));
+        diff &= ~byte_mask(byte);
+    }
+}
+
+// Calls changed(j), in ascending order, for each element j < count whose `esize` bytes in
+// `buffer` differ from those in `mirror`, comparing 8 or 16 bytes at once.
 template <class Changed>
 inline void for_each_changed(const uint8_t* buffer, const uint8_t* mirror, uint32_t count, uint32_t esize,
                              Changed&& changed) {
     const size_t bytes = size_t(count) * esize;
+    if (esize == 1) {
+        // One byte per element: the differing bytes are the elements that changed.
+        size_t at = 0;
+        for (; at + 16 <= bytes; at += 16) {
+            const uint64_t low = differing_bytes(buffer + at, mirror + at);
+            const uint64_t high = differing_bytes(buffer + at + 8, mirror + at + 8);
+            if ((low | high) == 0) continue;
+            for_each_set_byte(at, low, changed);
+            for_each_set_byte(at + 8, high, changed);
+        }
+        if (at + 8 <= bytes) {
+            for_each_set_byte(at, differing_bytes(buffer + at, mirror + at), changed);
+            at += 8;
+        }
+        if (at < bytes && bytes >= 8) {
+            // The last 8 bytes, those before `at` (compared already) left out.
+            const size_t last = bytes - 8;
+            for_each_set_byte(last, differing_bytes(buffer + last, mirror + last) & bytes_from(unsigned(at - last)),
+                              changed);
+        } else {
+            for (; at < bytes; ++at)
+                if (buffer[at] != mirror[at]) changed(uint32_t(at));
+        }
+        return;
+    }
     for (size_t at = 0; at < bytes;) {
         if (at + 8 <= bytes && same_8_bytes(buffer + at, mirror + at)) {
             at += 8;
@@ -98,9 +156,10 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
         // Nothing pending on any element: only those whose bytes differ from the mirror take a
         // transaction.
         const uint8_t* mirror = d->mirror + size_t(base - d->slot_base) * esize;
+        DriverSlot* slots = t.slots.data() + base;
+        RunQueue runs(k, time);
         for_each_changed(d->buffer, mirror, uint32_t(count), esize, [&](uint32_t j) {
-            append_transaction(t, t.slots[base + j], base + j, time, load_value(d->buffer + size_t(j) * esize, esize),
-                               k);
+            start_pending(*d, slots[j], base + j, time, load_value(d->buffer + size_t(j) * esize, esize), runs);
         });
     } else {
         for (int32_t j = 0; j < count; ++j) {
@@ -123,7 +182,7 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
     DriverSlot& s = t.slots[d->slot_base + j];
     s.time0 = k.now;
     s.value0 = v;
-    became_pending(t, s);
+    became_pending(*d, s);
     queue_in_delta(s, d->slot_base + j, k);
 }
 
@@ -136,8 +195,10 @@ void whole_transaction(qni_driver* d) {
     const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
     if (d->mirror && d->pending == 0) {
         // Nothing pending: only the elements whose bytes differ from the mirror change.
+        DriverSlot* slots = t.slots.data() + d->slot_base;
+        RunQueue runs(k, now);
         for_each_changed(buffer, d->mirror, d->drive_count, size, [&](uint32_t j) {
-            schedule_next_delta(t, d, j, load_value(buffer + size_t(j) * size, size), k);
+            start_pending(*d, slots[j], d->slot_base + j, now, load_value(buffer + size_t(j) * size, size), runs);
         });
     } else {
         DriverSlot* slots = t.slots.data() + d->slot_base;

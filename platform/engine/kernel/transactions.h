@@ -1,6 +1,8 @@
 // Pending transactions of driver slots: the first one inline in the slot, further ones in the
 // kernel's pool, in ascending time order. A slot is queued for the time of its first pending
 // transaction only: in the next-delta list when that is now, in the time queue otherwise.
+// Consecutive slots of one driver that one assignment queues for one time share one entry (a
+// run), which stands for as many entries of one slot each, in ascending order.
 #pragma once
 
 #include "platform/engine/core/engine_state.h"
@@ -10,7 +12,7 @@ namespace nelto::engine {
 inline void queue_in_delta(DriverSlot& s, uint32_t id, KernelState& k) {
     if (s.in_delta) return;
     s.in_delta = true;
-    k.delta_slots.push_back(id);
+    k.delta_slots.push_back({id, 1});
 }
 
 inline void queue_slot(DriverSlot& s, uint32_t id, KernelState& k) {
@@ -25,6 +27,65 @@ inline void became_pending(DesignTables& d, const DriverSlot& s) {
 
 inline void became_idle(DesignTables& d, const DriverSlot& s) {
     if (s.mirrored) --d.drivers[s.driver].pending;
+}
+
+// The same, with the slot's driver at hand.
+inline void became_pending(qni_driver& driver, const DriverSlot& s) {
+    if (s.mirrored) ++driver.pending;
+}
+
+inline void became_idle(qni_driver& driver, const DriverSlot& s) {
+    if (s.mirrored) --driver.pending;
+}
+
+// Queues the new first transactions of one assignment, all due at one time, slot after slot
+// in ascending order; consecutive slots become one run. A slot listed for the next delta
+// already keeps its place there (its entry stands for the new transaction too).
+class RunQueue {
+public:
+    RunQueue(KernelState& k, int64_t time) : k_(k), time_(time), delta_(time == k.now) {}
+    ~RunQueue() { flush(); }
+    RunQueue(const RunQueue&) = delete;
+    RunQueue& operator=(const RunQueue&) = delete;
+
+    void add(DriverSlot& s, uint32_t id) {
+        if (delta_) {
+            if (s.in_delta) {
+                flush();
+                return;
+            }
+            s.in_delta = true;
+        }
+        if (count_ != 0 && id == first_ + count_) {
+            ++count_;
+            return;
+        }
+        flush();
+        first_ = id;
+        count_ = 1;
+    }
+
+private:
+    void flush() {
+        if (count_ == 0) return;
+        if (delta_) k_.delta_slots.push_back({first_, count_});
+        else k_.queue.push(time_, {first_, 0, count_});
+        count_ = 0;
+    }
+    KernelState& k_;
+    int64_t time_;
+    bool delta_;
+    uint32_t first_ = 0;
+    uint32_t count_ = 0;
+};
+
+// A new first transaction on an idle slot of `driver`, queued through `runs`.
+inline void start_pending(qni_driver& driver, DriverSlot& s, uint32_t id, int64_t time, uint64_t value,
+                          RunQueue& runs) {
+    s.time0 = time;
+    s.value0 = value;
+    became_pending(driver, s);
+    runs.add(s, id);
 }
 
 inline uint32_t pool_take(DesignTables& d) {
