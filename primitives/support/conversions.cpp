@@ -78,6 +78,14 @@ extern "C" {
 int32_t dolmin_p_3222816464_sub_3182959421_279109243(char*, const uint8_t* v, const vector_bounds* v_bounds) {
     uint32_t result = 0;  // 32-bit two's complement, wrapping
     const int32_t top = v_bounds->length > 0 ? highest_index(v_bounds) : 0;
+    if (indices_in_range(v_bounds, top, v_bounds->length)) {
+        // From the highest index down: positions up from the left (downto) or down from the right (to).
+        const int32_t step = v_bounds->direction < 0 ? 1 : -1;
+        int32_t position = position_of(v_bounds, top);
+        for (int32_t k = 0; k < v_bounds->length; ++k, position += step)
+            result = result * 2u + (v[position] == QNI_1 ? 1u : 0u);
+        return int32_t(result);
+    }
     for (int32_t k = 0; k < v_bounds->length; ++k) {
         const int32_t index = int32_t(int64_t(top) - k);
         check_index(v_bounds, index);

@@ -47,6 +47,19 @@ TEST_F(SupportConversions, VectorToNatural) {
     const uint8_t v[] = {QNI_1, QNI_1, QNI_0};
     const vector_bounds b{10, 8, -1, 3};
     EXPECT_EQ(nelto::primitives::support::vector_to_natural(v, &b), 6);
+    // Bounds whose length runs past their range: the engine's index check fails at the first
+    // index outside it, from the highest down.
+    const uint8_t six[6] = {QNI_1, QNI_0, QNI_1, QNI_0, QNI_1, QNI_0};
+    const struct {
+        vector_bounds bounds;
+        const char* index;
+    } faults[] = {{{3, 0, -1, 6}, "index -1 "}, {{0, 3, 1, 6}, "index -1 "}, {{0, 3, -1, 2}, "index 0 "}};
+    for (const auto& f : faults) {
+        const size_t before = reports().size();
+        EXPECT_THROW(dolmin_p_3222816464_sub_3182959421_279109243(image(), six, &f.bounds), RunAborted) << f.index;
+        ASSERT_EQ(reports().size(), before + 1) << f.index;
+        EXPECT_NE(reports().back().message.find(f.index), std::string::npos) << reports().back().message;
+    }
 }
 
 TEST_F(SupportConversions, IsBinaryVector) {
