@@ -355,6 +355,59 @@ TEST_F(Kernel, WaitsOnSignalsConditionsTimeAndForever) {
     EXPECT_EQ(trace, expected);
 }
 
+// A process with one wait entry that makes its own events (s goes '1' at 5 ns and '0' at
+// 12 ns) and suspends each time at the same wait: on s (the entry armed), for a time, or both.
+// Events on s wake it only while it waits on s; a stale time-out wakes it never; an event and
+// a time-out in one cycle run it once.
+TEST_F(Kernel, AProcessResumesOnlyForTheWaitItIsSuspendedAt) {
+    struct Case {
+        const char* wait;
+        bool on_s;
+        int64_t timeout;  // 0: none
+        std::vector<int64_t> calls;
+    };
+    const std::vector<Case> cases = {
+        {"wait for 10 ns", false, 10 * ns, {0, 10 * ns, 20 * ns}},
+        {"wait on s for 10 ns", true, 10 * ns, {0, 5 * ns, 12 * ns, 22 * ns}},
+        {"wait on s for 5 ns", true, 5 * ns, {0, 5 * ns, 10 * ns, 12 * ns, 17 * ns, 22 * ns}},
+        {"wait on s", true, 0, {0, 5 * ns, 12 * ns}},
+    };
+    for (const Case& c : cases) {
+        TestBench local;
+        clear_scripts();
+        local.add_unit(R"d(format = 1
+unit = "fx_echo"
+kind = "architecture"
+source = "fx_echo.vhd"
+[[signals]]
+name = "s"
+type = "std_logic"
+initial = "0"
+[[processes]]
+name = "p0"
+waits = [["s"]]
+drivers = [{ target = "s" }]
+)d",
+                       process_table_of(1));
+        std::vector<int64_t> calls;
+        scripts[0] = [&](char* image) {
+            if (calls.empty()) {  // s <= '1' after 5 ns, '0' after 12 ns;
+                auto* d = driver(image, "fx_echo", "p0_s");
+                put(d, {logic('1')});
+                qni_driver_first_trans_delta(d, 0, 1, 5 * ns);
+                put(d, {logic('0')});
+                qni_driver_subsequent_trans_delta(d, 0, 1, 12 * ns);
+            }
+            calls.push_back(local.now());
+            if (c.on_s) wait(image, "fx_echo", "p0_0")->armed = 1;
+            if (c.timeout) qni_process_wait(process(image, "fx_echo", "p0"), c.timeout);
+        };
+        local.elaborate("fx_echo");
+        local.run_for(25 * ns);
+        EXPECT_EQ(calls, c.calls) << c.wait;
+    }
+}
+
 TEST_F(Kernel, RunStopsAtTheStopTimeAndContinuesFromThere) {
     bench.add_unit(kWaiter, process_table_of(1));
     std::vector<int64_t> wakes;

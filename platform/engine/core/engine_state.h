@@ -90,6 +90,44 @@ private:
 
 constexpr uint32_t kNetMark = 0x80000000;
 
+// What a process call needs, by process number, in one small record.
+struct ProcessEntry {
+    qni_process_fn function = nullptr;
+    char* image = nullptr;
+    int64_t wake_time = -1;    // pending timed wake-up, -1 none
+    uint32_t waits = 0;        // offset of its first wait entry in the image (consecutive entries)
+    uint16_t wait_count = 0;
+    uint8_t due = 0;           // runs in this cycle whatever its wait entries say
+    wait_entry* wait(uint32_t w) const { return reinterpret_cast<wait_entry*>(image + waits) + w; }
+};
+
+// The processes to run in the next cycle, in the order they became runnable, each once (a
+// bit per process number says whether it is listed).
+class RunnableList {
+public:
+    void resize(size_t processes) {
+        listed_.assign((processes + 63) / 64, 0);
+        order_.clear();
+    }
+    void add(uint32_t process) {
+        uint64_t& word = listed_[process >> 6];
+        const uint64_t bit = uint64_t(1) << (process & 63);
+        if (word & bit) return;
+        word |= bit;
+        order_.push_back(process);
+    }
+    // Hands the listed processes to `out` (emptied first) and starts a new list.
+    void take(std::vector<uint32_t>& out) {
+        out.clear();
+        out.swap(order_);
+        for (uint32_t process : out) listed_[process >> 6] &= ~(uint64_t(1) << (process & 63));
+    }
+
+private:
+    std::vector<uint64_t> listed_;
+    std::vector<uint32_t> order_;
+};
+
 struct KernelState {
     int64_t now = 0;
     uint64_t delta = 0;        // delta cycle within the current time
@@ -101,12 +139,13 @@ struct KernelState {
     // elements is listed once, as kNetMark | its number, with its elements in Net::dirty.
     std::vector<uint32_t> dirty;
     std::vector<Net*> recorded_changes;  // recorded nets changed in the current time step
-    std::vector<qni_process*> runnable;
+    std::vector<ProcessEntry> processes;  // by process number, made by the initialisation pass
+    RunnableList runnable;
     // Scratch lists reused from cycle to cycle (no allocation on the common path).
     std::vector<uint32_t> applying;
     std::vector<SlotRun> applying_runs;
     std::vector<TimedEntry> waking;
-    std::vector<qni_process*> running;
+    std::vector<uint32_t> running;
     bool initialised = false;
     bool finished = false;       // nothing left to do or the run ended
     RunStats stats;
@@ -116,7 +155,7 @@ struct KernelState {
 struct DesignTables {
     std::deque<Net> nets;
     std::vector<ElementInfo> elements;    // by element number
-    std::vector<wait_entry*> readers;     // reader table, ranges by ElementInfo
+    std::vector<Reader> readers;          // reader table, ranges by ElementInfo
     std::vector<std::vector<uint32_t>> many_sources;  // slots of elements with several sources
     std::deque<qni_signal> signals;
     std::deque<qni_driver> drivers;       // by driver number
@@ -125,7 +164,7 @@ struct DesignTables {
     uint32_t pool_free = 0;                // free list through `next`, 0 empty
     std::deque<qni_process> process_store;
     // Built during elaboration, turned into the tables above, then dropped.
-    std::vector<std::pair<uint32_t, wait_entry*>> reader_pairs;
+    std::vector<std::pair<uint32_t, Reader>> reader_pairs;
     std::vector<std::pair<uint32_t, uint32_t>> source_pairs;  // element, slot
     // Net values: chunks that hold each net's values followed by its last values.
     std::vector<std::unique_ptr<uint8_t[]>> value_chunks;

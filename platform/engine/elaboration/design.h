@@ -57,6 +57,16 @@ struct ElementInfo {
     bool recorded = false;   // its net has a waveform variable
 };
 
+// A reader of a net element: the process its events wake and, when the process has several
+// wait entries, the one that must be armed (kOnlyWait: the process's one entry, which the
+// kernel checks when it runs the process).
+constexpr uint32_t kOnlyWait = UINT32_MAX;
+struct Reader {
+    uint32_t process = 0;
+    uint32_t wait = kOnlyWait;
+    bool operator==(const Reader&) const = default;
+};
+
 // A net: the shared storage of a signal and every port collapsed onto it.
 struct Net {
     uint8_t* value = nullptr;       // current values, element after element
@@ -124,10 +134,7 @@ struct qni_process {
     char* image = nullptr;
     wait_entry* waits = nullptr;  // its wait entries, consecutive in the image
     uint32_t wait_count = 0;
-    uint32_t number = 0;        // in elaboration order
-    int64_t wake_time = -1;     // pending timed wake-up, -1 none
-    uint64_t queued_cycle = 0;  // cycle for which it is queued to run
-    uint64_t calls = 0;
+    uint32_t number = 0;  // in elaboration order
     struct qni_instance* instance = nullptr;
     process_record* record = nullptr;
     std::string name;

@@ -232,7 +232,8 @@ private:
                 entry->engine = &proc;
                 for (const auto& ref : decl.waits[w].sensitivity) {
                     ElementRange r = resolve_reference(inst, ref);
-                    for (uint32_t k = 0; k < r.count; ++k) d.reader_pairs.push_back({r.view->element + r.first + k, entry});
+                    const Reader reader{proc.number, decl.waits.size() == 1 ? kOnlyWait : uint32_t(w)};
+                    for (uint32_t k = 0; k < r.count; ++k) d.reader_pairs.push_back({r.view->element + r.first + k, reader});
                 }
             }
             for (size_t i = 0; i < decl.drivers.size(); ++i)
@@ -348,7 +349,7 @@ void build_tables(DesignTables& d) {
                 d.readers.push_back(d.reader_pairs[i].second);
         info.readers_end = uint32_t(d.readers.size());
     }
-    std::vector<std::pair<uint32_t, wait_entry*>>().swap(d.reader_pairs);
+    std::vector<std::pair<uint32_t, Reader>>().swap(d.reader_pairs);
 
     std::stable_sort(d.source_pairs.begin(), d.source_pairs.end(), by_element);
     for (size_t i = 0; i < d.source_pairs.size();) {

@@ -76,14 +76,18 @@ void apply_run(DesignTables& d, uint32_t first, uint32_t count, bool listed_in_d
     }
 }
 
+// Marks the readers' processes runnable. A process with one wait entry is checked when it is
+// run (its entry cannot change before then), so waking it touches nothing of it; one with several
+// is checked here, for the entry that this element is in the sensitivity of.
 [[gnu::always_inline]] inline void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
     for (uint32_t r = info.readers; r < info.readers_end; ++r) {
-        wait_entry* w = d.readers[r];
-        if (!w->armed) continue;
-        qni_process* p = w->engine;
-        if (p->queued_cycle == k.cycle) continue;
-        p->queued_cycle = k.cycle;
-        k.runnable.push_back(p);
+        const Reader reader = d.readers[r];
+        if (reader.wait != kOnlyWait) {
+            ProcessEntry& p = k.processes[reader.process];
+            if (!p.wait(reader.wait)->armed) continue;
+            p.due = 1;
+        }
+        k.runnable.add(reader.process);
     }
 }
 
@@ -121,14 +125,29 @@ void update_nets(DesignTables& d, KernelState& k) {
     k.dirty.clear();
 }
 
+void call_process(uint32_t number);
+
+// Runs the processes made runnable, in the order they became so. One woken through its only
+// wait entry runs if that entry is still armed (it did not wait elsewhere meanwhile). The
+// records of the processes a few places ahead are fetched while the current one runs.
 void run_runnable(KernelState& k) {
     Engine& e = engine();
-    // Processes run in the order they became runnable; the list is rebuilt each cycle.
-    k.running.swap(k.runnable);
-    k.runnable.clear();
-    for (qni_process* p : k.running) {
-        call_process(p);
-        if (e.stop_requested) break;
+    k.runnable.take(k.running);
+    const uint32_t* list = k.running.data();
+    const size_t count = k.running.size();
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(&k.processes[list[i + kAhead]]);
+        ProcessEntry& p = k.processes[list[i]];
+        if (!p.due && !p.wait(0)->armed) continue;
+        p.due = 0;
+        call_process(list[i]);
+        if (e.stop_requested) {
+            // A stop: what is left does not run.
+            for (size_t j = i + 1; j < count; ++j) k.processes[list[j]].due = 0;
+            break;
+        }
     }
     k.running.clear();
 }
@@ -149,8 +168,6 @@ std::string active_processes(const KernelState& k) {
         names += p->instance->path + p->name;
         return true;
     };
-    for (const qni_process* p : k.runnable)
-        if (!add(p)) return names;
     for (const SlotRun& run : k.delta_slots) {
         const qni_driver& driver = d.drivers[d.slots[run.first].driver];
         if (driver.owner && !add(driver.owner)) return names;
@@ -161,33 +178,31 @@ std::string active_processes(const KernelState& k) {
 }
 
 bool entry_stands(const DesignTables& d, const TimedEntry& entry, int64_t time) {
-    if (entry.is_process) return engine().processes[entry.id]->wake_time == time;
+    if (entry.is_process) return engine().kernel.processes[entry.id].wake_time == time;
     for (uint32_t i = 0; i < entry.slots; ++i)
         if (d.slots[entry.id + i].time0 == time) return true;
     return false;
 }
 
-void queue_process(qni_process* p, KernelState& k) {
-    if (p->queued_cycle == k.cycle) return;
-    p->queued_cycle = k.cycle;
-    k.runnable.push_back(p);
+// A timed wake-up falls due: the process runs in this cycle if it still waits for it.
+void wake_process(uint32_t number, KernelState& k) {
+    ProcessEntry& p = k.processes[number];
+    if (p.wake_time != k.now) return;
+    p.due = 1;
+    k.runnable.add(number);
 }
 
-}  // namespace
-
-void set_time_step_observer(void (*observer)()) { time_step_observer = observer; }
-
-void call_process(qni_process* p) {
+void call_process(uint32_t number) {
     Engine& e = engine();
-    for (uint32_t w = 0; w < p->wait_count; ++w) p->waits[w].armed = 0;
-    p->wake_time = -1;
-    e.current_process = p;
+    ProcessEntry& p = e.kernel.processes[number];
+    for (uint32_t w = 0; w < p.wait_count; ++w) p.wait(w)->armed = 0;
+    p.wake_time = -1;
+    e.current_process = e.processes[number];
     e.current_source = nullptr;
     e.current_line = 0;
-    ++p->calls;
     ++e.kernel.stats.process_calls;
     try {
-        p->function(p->image);
+        p.function(p.image);
     } catch (RunAborted&) {
         e.current_process = nullptr;
         e.transient.reset();
@@ -197,7 +212,7 @@ void call_process(qni_process* p) {
         // Blocks or subtypes taken and never given back: a fault of the process, reported once.
         const std::string held = e.release_held();
         try {
-            fail_run("process " + p->name + " returned without giving back " + held);
+            fail_run("process " + e.processes[number]->name + " returned without giving back " + held);
         } catch (RunAborted&) {
         }
     }
@@ -206,12 +221,26 @@ void call_process(qni_process* p) {
     e.transient.reset();
 }
 
+}  // namespace
+
+void set_time_step_observer(void (*observer)()) { time_step_observer = observer; }
+
 void kernel_initialise() {
     Engine& e = engine();
     KernelState& k = e.kernel;
     k.cycle = 1;
-    for (qni_process* p : e.processes) {
-        call_process(p);
+    k.processes.clear();
+    k.processes.reserve(e.processes.size());
+    for (const qni_process* p : e.processes) {
+        ProcessEntry& entry = k.processes.emplace_back();
+        entry.function = p->function;
+        entry.image = p->image;
+        entry.wait_count = uint16_t(p->wait_count);
+        if (p->wait_count) entry.waits = uint32_t(reinterpret_cast<char*>(p->waits) - p->image);
+    }
+    k.runnable.resize(e.processes.size());
+    for (uint32_t number = 0; number < k.processes.size(); ++number) {
+        call_process(number);
         if (e.stop_requested) break;
     }
     k.initialised = true;
@@ -278,20 +307,14 @@ RunEnd kernel_run(int64_t until) {
             for (const SlotRun& run : k.applying_runs) apply_run(d, run.first, run.count, true, k);
             k.applying_runs.clear();
             k.applying.swap(k.delta_wakes);
-            for (uint32_t id : k.applying) {
-                qni_process* p = e.processes[id];
-                if (p->wake_time == k.now) queue_process(p, k);
-            }
+            for (uint32_t id : k.applying) wake_process(id, k);
             k.applying.clear();
         } else {
             // Slot entries first, in queue order, then the timed wake-ups, as they were queued.
             for (const TimedEntry& entry : k.waking)
                 if (!entry.is_process) apply_run(d, entry.id, entry.slots, false, k);
-            for (const TimedEntry& entry : k.waking) {
-                if (!entry.is_process) continue;
-                qni_process* p = e.processes[entry.id];
-                if (p->wake_time == k.now) queue_process(p, k);
-            }
+            for (const TimedEntry& entry : k.waking)
+                if (entry.is_process) wake_process(entry.id, k);
             k.waking.clear();
         }
         update_nets(d, k);

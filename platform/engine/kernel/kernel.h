@@ -20,9 +20,6 @@ void kernel_initialise();
 // Runs every simulation cycle up to and including time `until`.
 RunEnd kernel_run(int64_t until);
 
-// Calls one process (the initialisation pass and every wake-up go through here).
-void call_process(qni_process* process);
-
 // Called when the time step at `now` is complete and time is about to move on (recording).
 void set_time_step_observer(void (*observer)());
 

@@ -336,7 +336,7 @@ extern "C" void qni_process_wait(process_record* record, int64_t delay) {
     qni_process* p = record->engine;
     const int64_t time = due_time(delay, "wait");
     KernelState& k = engine().kernel;
-    p->wake_time = time;
+    k.processes[p->number].wake_time = time;
     if (delay == 0) k.delta_wakes.push_back(p->number);
     else k.queue.push(time, {p->number, 1});
 }
