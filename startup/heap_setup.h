@@ -3,10 +3,14 @@
 // the parsing itself.
 #pragma once
 
+#include <cstddef>
+
 namespace nelto::startup {
 
 // Grows the heap in large steps and asks the kernel to back it with huge pages (where the
-// system offers them; elsewhere nothing changes).
-void set_up_heap();
+// system offers them; elsewhere nothing changes). `expected`: the bytes the program expects to
+// hold, when it knows (a large generated design); the first step is that large, so all of it
+// lies on huge pages. Pages never touched cost nothing.
+void set_up_heap(std::size_t expected = 0);
 
 }  // namespace nelto::startup

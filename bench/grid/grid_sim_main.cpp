@@ -5,11 +5,13 @@
 // when the netlist cannot be read.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/grid/netlist.h"
 #include "bench/grid/top_unit.h"
+#include "startup/heap_setup.h"
 #include "startup/package_images.h"
 #include "engine/qni.h"
 
@@ -46,6 +48,11 @@ int main(int raw_argc, char** raw_argv) {
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
     }
+    // The design holds about 32 bytes for every byte of its netlist: a heap that size from the
+    // start, on huge pages, saves a page fault per 4 KB.
+    std::error_code size_error;
+    const auto netlist_bytes = std::filesystem::file_size(argv[1], size_error);
+    nelto::startup::set_up_heap(size_error ? 0 : size_t(netlist_bytes) * 32);
     nelto::bench::Netlist netlist;
     try {
         netlist = nelto::bench::load_netlist(argv[1]);

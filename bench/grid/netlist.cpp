@@ -25,6 +25,12 @@ constexpr CellShape kShapes[] = {
     {"dff", CellKind::dff, 2, 0, "dff NAME INIT OUT CLK D"},
 };
 
+// Character classes of the C locale, without a library call per character.
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char lower_case(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 // The fields of a line: all of them counted, the first kMaxFields kept (no cell has more).
 constexpr size_t kMaxFields = 10;
 struct Fields {
@@ -40,9 +46,9 @@ Fields fields_of(std::string_view line) {
     Fields fields;
     size_t at = 0;
     while (at < line.size()) {
-        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        while (at < line.size() && is_space(line[at])) ++at;
         size_t end = at;
-        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        while (end < line.size() && !is_space(line[end])) ++end;
         if (end > at) {
             if (fields.count < kMaxFields) fields.field[fields.count] = line.substr(at, end - at);
             ++fields.count;
@@ -55,17 +61,17 @@ Fields fields_of(std::string_view line) {
 // A VHDL basic identifier: a letter, then letters, digits and single underscores, not ending
 // with an underscore.
 bool is_identifier(std::string_view name) {
-    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0])) || name.back() == '_') return false;
+    if (name.empty() || !is_letter(name[0]) || name.back() == '_') return false;
     for (size_t i = 1; i < name.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c == '_' ? name[i - 1] == '_' : !std::isalnum(c)) return false;
+        const char c = name[i];
+        if (c == '_' ? name[i - 1] == '_' : !(is_letter(c) || is_digit(c))) return false;
     }
     return true;
 }
 
 std::string lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = lower_case(c);
     return out;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/engine/data_files/unit_data.h"
 #include "platform/engine/layout/layout.h"
 
+struct qni_signal;
+
 namespace nelto::engine {
 
 constexpr int64_t kNothingPending = -1;        // DriverSlot::time0 when no transaction is pending
@@ -80,8 +82,10 @@ struct Net {
     int32_t record_slot = -1;
     uint64_t recorded_change = 0;  // set while listed as changed in the current time step
     std::vector<uint32_t> dirty;   // elements (from 0) to update in the current cycle, for nets of several
-    std::string name;              // path of the declaring signal
+    const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it
     TypeRef type;                  // of the whole declaring signal
+
+    std::string name() const;  // path of the declaring signal
 
     uint8_t* at(uint32_t element) { return value + size_t(element) * element_size; }
 };

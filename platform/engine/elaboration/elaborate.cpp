@@ -93,7 +93,7 @@ public:
 
         connect_ports(*inst, parent, decl);
         for (size_t i = 0; i < unit.signals.size(); ++i)
-            create_signal_net(*inst, unit.ports.size() + i, unit.signals[i], inst->path);
+            create_signal_net(*inst, unit.ports.size() + i, unit.signals[i]);
         create_processes(*inst, reg_it->second);
 
         std::map<std::string, std::map<std::string, Value>> child_parameters;
@@ -179,7 +179,7 @@ private:
                 for (const auto& a : decl->ports)
                     if (a.port == port.name) assoc = &a;
             if (!assoc || assoc->actual.kind == Actual::Kind::open) {
-                create_signal_net(inst, i, port, inst.path);
+                create_signal_net(inst, i, port);
                 continue;
             }
             const std::string& parent_path = parent->unit->path;
@@ -191,7 +191,7 @@ private:
                 ObjectDecl constant = port;
                 constant.value = parse_value_text(strip_literal_quotes(assoc->text), port.type, parent_path,
                                                   assoc->line, port.name);
-                create_signal_net(inst, i, constant, inst.path);
+                create_signal_net(inst, i, constant);
                 continue;
             }
             ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
@@ -322,14 +322,14 @@ void check_sources(const Net& net) {
         const qni_driver& second = driver_of(d, sources[1]);
         const UnitData& unit = *second.owner->instance->unit;
         if (!net.resolved)
-            throw DataFileError(unit.path, 0, net.name,
+            throw DataFileError(unit.path, 0, net.name(),
                                 "signal is not resolved but element " + std::to_string(k) + " has " +
                                     std::to_string(sources.size()) + " drivers (" + driver_name(driver_of(d, sources[0])) +
                                     "; " + driver_name(second) + ")");
         if (net.element_size != 1)
-            throw DataFileError(unit.path, 0, net.name, "only std_logic signals can be resolved");
+            throw DataFileError(unit.path, 0, net.name(), "only std_logic signals can be resolved");
         if (!e.resolution)
-            throw DataFileError(unit.path, 0, net.name,
+            throw DataFileError(unit.path, 0, net.name(),
                                 "several drivers but no resolution function is registered (std_logic_1164 missing?)");
     }
 }

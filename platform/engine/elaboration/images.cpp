@@ -180,7 +180,7 @@ qni_instance* package_instance(const std::string& name) {
     auto inst = create_image(unit, layout, unit.entity, ":" + unit.entity + ":", {});
     qni_instance* raw = inst.get();
     // Package signals: nets of their own, driven by nobody.
-    for (size_t i = 0; i < unit.signals.size(); ++i) create_signal_net(*raw, i, unit.signals[i], raw->path);
+    for (size_t i = 0; i < unit.signals.size(); ++i) create_signal_net(*raw, i, unit.signals[i]);
     e.packages.emplace(name, std::move(inst));
     e.package_order.push_back(raw);
     return raw;

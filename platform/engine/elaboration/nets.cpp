@@ -23,6 +23,8 @@ const nelto::engine::ObjectDecl& qni_signal::decl() const {
 
 std::string qni_signal::path() const { return instance->path + decl().name; }
 
+std::string nelto::engine::Net::name() const { return declaration ? declaration->path() : std::string(); }
+
 namespace nelto::engine {
 
 namespace {
@@ -66,11 +68,10 @@ qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t fir
     return &view;
 }
 
-qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl, const std::string& prefix) {
+qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl) {
     DesignTables& d = engine().design;
     Net& net = d.nets.emplace_back();
     const uint32_t number = uint32_t(d.nets.size() - 1);
-    net.name = prefix + decl.name;
     net.type = decl.type;
     net.element_size = decl.type->scalar_size();
     net.count = decl.type->scalar_count();
@@ -92,7 +93,8 @@ qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl
         info.grouped = net.count > 1;
     }
     net.resolved = decl.resolved;
-    return attach_view(inst, index, &net, 0, net.count);
+    net.declaration = attach_view(inst, index, &net, 0, net.count);
+    return const_cast<qni_signal*>(net.declaration);
 }
 
 ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {

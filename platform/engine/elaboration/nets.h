@@ -8,8 +8,8 @@
 namespace nelto::engine {
 
 // A new net for signal or port `index` (ports first) of `inst`, holding `decl`'s initial value;
-// the instance's signal record and view point at it.
-qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl, const std::string& prefix);
+// the instance's signal record and view point at it, and the net takes its name from the view.
+qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl);
 
 // A view of `count` elements of `net` from `first`, as signal `index` of `inst`.
 qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t first,
