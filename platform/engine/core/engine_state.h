@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/qni.h"
+#include "platform/engine/core/record_store.h"
 #include "platform/engine/elaboration/design.h"
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/command_line/options.h"
@@ -153,16 +154,16 @@ struct KernelState {
 
 // The design's numbered data: what the kernel touches on every event.
 struct DesignTables {
-    std::deque<Net> nets;
+    RecordStore<Net> nets;
     std::vector<ElementInfo> elements;    // by element number
     std::vector<Reader> readers;          // reader table, ranges by ElementInfo
     std::vector<std::vector<uint32_t>> many_sources;  // slots of elements with several sources
-    std::deque<qni_signal> signals;
-    std::deque<qni_driver> drivers;       // by driver number
+    RecordStore<qni_signal> signals;
+    RecordStore<qni_driver> drivers;      // by driver number
     std::vector<DriverSlot> slots;        // by slot number
     std::vector<PendingTransaction> pool;  // pending transactions after the first of a slot
     uint32_t pool_free = 0;                // free list through `next`, 0 empty
-    std::deque<qni_process> process_store;
+    RecordStore<qni_process> process_store;
     // Built during elaboration, turned into the tables above, then dropped.
     std::vector<std::pair<uint32_t, Reader>> reader_pairs;
     std::vector<std::pair<uint32_t, uint32_t>> source_pairs;  // element, slot

@@ -135,10 +135,12 @@ void run_runnable(KernelState& k) {
     k.runnable.take(k.running);
     const uint32_t* list = k.running.data();
     const size_t count = k.running.size();
-    constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
+    constexpr size_t kAhead = 4;  // the record 2 x kAhead places ahead, the image's wait entries kAhead ahead
+    for (size_t i = 0; i < count && i < 2 * kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
+    for (size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(k.processes[list[i]].wait(0));
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(&k.processes[list[i + kAhead]]);
+        if (i + 2 * kAhead < count) __builtin_prefetch(&k.processes[list[i + 2 * kAhead]]);
+        if (i + kAhead < count) __builtin_prefetch(k.processes[list[i + kAhead]].wait(0));
         ProcessEntry& p = k.processes[list[i]];
         if (!p.due && !p.wait(0)->armed) continue;
         p.due = 0;
