@@ -5,7 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
 
 namespace nelto::bench {
 
@@ -75,13 +76,51 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+// Cells by one of their names (their own, or the net they drive), with open addressing: a slot
+// holds a cell's number and its name's hash, the name itself is the cell's.
+class CellIndex {
+public:
+    CellIndex(const std::vector<Cell>& cells, std::string Cell::*name, size_t most) : cells_(cells), name_(name) {
+        size_t size = 16;
+        while (size < most + most / 2) size <<= 1;
+        slots_.resize(size);
+    }
+    // The number of the cell of that name, or -1.
+    int64_t find(std::string_view name) const {
+        const uint32_t hash = hash_of(name);
+        for (size_t at = hash & mask();; at = (at + 1) & mask()) {
+            const Slot& slot = slots_[at];
+            if (slot.cell == 0) return -1;
+            if (slot.hash == hash && cells_[slot.cell - 1].*name_ == name) return int64_t(slot.cell - 1);
+        }
+    }
+    // Adds cell `number` (its name not there yet).
+    void add(size_t number) {
+        const uint32_t hash = hash_of(cells_[number].*name_);
+        size_t at = hash & mask();
+        while (slots_[at].cell != 0) at = (at + 1) & mask();
+        slots_[at] = {uint32_t(number + 1), hash};
+    }
+
+private:
+    struct Slot {
+        uint32_t cell = 0;  // number + 1; 0: free
+        uint32_t hash = 0;
+    };
+    static uint32_t hash_of(std::string_view name) { return uint32_t(std::hash<std::string_view>{}(name)); }
+    size_t mask() const { return slots_.size() - 1; }
+    const std::vector<Cell>& cells_;
+    std::string Cell::*name_;
+    std::vector<Slot> slots_;
+};
+
 class Parser {
 public:
-    Parser(const std::string& path, size_t expected_cells) {
+    // `most`: no more cells than that (the number of lines), so the cells never move.
+    Parser(const std::string& path, size_t most)
+        : cell_names_(netlist_.cells, &Cell::name, most), drivers_(netlist_.cells, &Cell::output, most), most_(most) {
         netlist_.path = path;
-        netlist_.cells.reserve(expected_cells);
-        cell_lines_.reserve(expected_cells);
-        drivers_.reserve(expected_cells);
+        netlist_.cells.reserve(most);
     }
 
     void line(std::string_view text, int number) {
@@ -98,23 +137,27 @@ public:
 
         Cell cell{shape->kind, name(fields[1], "cell"), init(fields[2], *shape), name(fields[3], "net"), {}, number};
         if (cell.name == kClockInstance) fail("cell name '" + cell.name + "' is reserved for the harness clock");
-        if (auto [it, added] = cell_lines_.emplace(cell.name, number); !added)
-            fail("cell '" + cell.name + "' is already defined on line " + std::to_string(it->second));
+        if (const int64_t other = cell_names_.find(cell.name); other >= 0)
+            fail("cell '" + cell.name + "' is already defined on line " +
+                 std::to_string(netlist_.cells[size_t(other)].line));
         if (cell.output == kClockNet) fail("cell '" + cell.name + "' drives net 'clk', which the harness clock drives");
-        if (auto [it, added] = drivers_.emplace(cell.output, netlist_.cells.size()); !added) {
-            const Cell& other = netlist_.cells[it->second];
+        if (const int64_t driver = drivers_.find(cell.output); driver >= 0) {
+            const Cell& other = netlist_.cells[size_t(driver)];
             fail("net '" + cell.output + "' is already driven by cell '" + other.name + "' (line " +
                  std::to_string(other.line) + ")");
         }
         cell.inputs.reserve(shape->inputs);
         for (size_t k = 0; k < shape->inputs; ++k) cell.inputs.push_back(name(fields[4 + k], "net"));
+        if (netlist_.cells.size() == most_) throw std::logic_error("more cells than lines");
         netlist_.cells.push_back(std::move(cell));
+        cell_names_.add(netlist_.cells.size() - 1);
+        drivers_.add(netlist_.cells.size() - 1);
     }
 
     Netlist finish() {
         for (const Cell& cell : netlist_.cells) {
             for (const std::string& net : cell.inputs) {
-                if (net == kClockNet || drivers_.count(net)) continue;
+                if (net == kClockNet || drivers_.find(net) >= 0) continue;
                 line_ = cell.line;
                 fail("net '" + net + "' is read by cell '" + cell.name + "' but no cell drives it");
             }
@@ -153,15 +196,15 @@ private:
 
     Netlist netlist_;
     int line_ = 0;
-    std::unordered_map<std::string, int> cell_lines_;
-    std::unordered_map<std::string, size_t> drivers_;  // net -> index of the cell that drives it
+    CellIndex cell_names_;
+    CellIndex drivers_;  // by the net each drives
+    size_t most_;
 };
 
 }  // namespace
 
 Netlist parse_netlist(std::string_view text, const std::string& path) {
-    // A generated cell's line takes 40 to 80 characters.
-    Parser parser(path, text.size() / 48);
+    Parser parser(path, size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     int number = 0;
     size_t at = 0;
     while (at < text.size()) {

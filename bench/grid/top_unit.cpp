@@ -126,9 +126,11 @@ engine::UnitData top_unit_with_table(const Netlist& netlist, CellSet cells) {
     const uint32_t dff_after_lut6 = table.add_kind(unit.instances.at(3));
     const uint32_t dff = table.add_kind(unit.instances.at(4));
     const engine::ObjectDecl signal = unit.signals.at(0);
+    // Only the real set tells the flip-flops fed by a lookup table from the others.
     std::unordered_set<std::string_view> lut6_outputs;
-    for (const Cell& cell : netlist.cells)
-        if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
+    if (cells == CellSet::real)
+        for (const Cell& cell : netlist.cells)
+            if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
 
     unit.source = netlist.path;
     unit.signals.resize(1);
