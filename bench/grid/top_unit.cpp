@@ -167,7 +167,7 @@ engine::UnitData top_unit_data(const Netlist& netlist, CellSet cells) {
     engine::UnitData unit = top_unit_with_table(netlist, cells);
     unit.instances.reserve(unit.instances.size() + unit.instance_table.size());
     for (size_t k = 0; k < unit.instance_table.size(); ++k) unit.instances.push_back(unit.instance_table.at(k, unit.path));
-    unit.instance_table = {};
+    unit.instance_table.release();
     return unit;
 }
 

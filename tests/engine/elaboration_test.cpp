@@ -657,6 +657,20 @@ TEST_F(Elaboration, InstancesOfATableElaborateAsDeclaredOnes) {
     }
 }
 
+// Elaboration gives the table's storage back, its string pool included, not only its entries.
+TEST_F(Elaboration, ElaborationGivesBackAnInstanceTablesStorage) {
+    TestBench local;
+    local.add_unit(kBuffer, process_table_of(1));
+    scripts[0] = buffer_script;
+    nelto::engine::UnitData unit = with_instance_table(kTablePair, 0);
+    // Texts long enough that the pool cannot stay in a string's own small buffer.
+    unit.instance_table.reserve(unit.instance_table.size(), 4096);
+    ASSERT_GE(unit.instance_table.held_bytes(), 4096u);
+    nelto::engine::register_unit_data(std::move(unit));
+    local.elaborate("fx_tab");
+    EXPECT_EQ(nelto::engine::engine().root->unit->instance_table.held_bytes(), 0u);
+}
+
 TEST_F(Elaboration, FaultsOfATablesInstancesNameItsLineAndItem) {
     struct Case {
         const char* instances;

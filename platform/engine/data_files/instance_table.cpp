@@ -30,6 +30,19 @@ void InstanceTable::reserve(size_t instances, size_t text_bytes) {
     text_.reserve(text_bytes);
 }
 
+void InstanceTable::release() {
+    std::vector<InstanceDecl>().swap(kinds_);
+    std::vector<Entry>().swap(entries_);
+    std::vector<uint32_t>().swap(text_ends_);
+    std::string().swap(text_);
+}
+
+// The pool counts once it leaves the string's own small buffer.
+size_t InstanceTable::held_bytes() const {
+    return kinds_.capacity() * sizeof(InstanceDecl) + entries_.capacity() * sizeof(Entry) +
+           text_ends_.capacity() * sizeof(uint32_t) + (text_.capacity() > std::string().capacity() ? text_.capacity() : 0);
+}
+
 std::string_view InstanceTable::text(uint32_t index) const {
     const uint32_t begin = index == 0 ? 0 : text_ends_[index - 1];
     return std::string_view(text_).substr(begin, text_ends_[index] - begin);

@@ -169,6 +169,11 @@ public:
     void fill(size_t k, InstanceDecl& out, const std::string& path) const;
     // Instance `k` as a declaration of its own.
     InstanceDecl at(size_t k, const std::string& path) const;
+    // Drops every kind and instance and gives their storage back (assigning an empty table
+    // may keep the string pool's allocation).
+    void release();
+    // The bytes its arrays and string pool take (not counting the templates' own strings).
+    size_t held_bytes() const;
 
 private:
     struct Entry {

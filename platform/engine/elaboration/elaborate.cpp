@@ -425,7 +425,7 @@ void elaborate_design() {
     for (auto& [name, unit] : e.unit_data)
         if (unit->kind == UnitKind::architecture) {
             std::vector<InstanceDecl>().swap(unit->instances);
-            unit->instance_table = {};
+            unit->instance_table.release();
         }
     e.elaborated = true;
 }
