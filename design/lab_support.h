@@ -1,5 +1,5 @@
-// Small helpers shared by the lab's own units: the image accessors of engine/image_access.h,
-// bit-wide assignments, copy processes, and the standard-package operations the units call.
+// Small helpers shared by the lab's own units: the image accessors and assignments of
+// engine/image_access.h, copy processes, and the standard-package operations the units call.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +23,9 @@ using qni::at;
 using qni::buffer_of;
 using qni::drive;
 using qni::drive_elements;
+using qni::drive_one;
 using qni::drive_port;
+using qni::drive_port_one;
 using qni::logic_at;
 using qni::signal_at;
 using qni::value_at;
@@ -33,16 +35,13 @@ inline bool clock_rose(char* image, std::size_t clock) {
     return qni_signal_has_event(signal_at(image, clock)) && logic_at(image, clock) == QNI_1;
 }
 
-inline void drive_bit(char* image, std::size_t driver, uint8_t value) { drive(image, driver, &value, 1); }
-inline void drive_port_bit(char* image, std::size_t driver, uint8_t value) { drive_port(image, driver, &value, 1); }
-
 inline void disarm(char* image, std::size_t wait) { at<wait_entry>(image, wait).armed = 0; }
 
 // A copy process of one bit: port := net at `line` of `source`, then it waits on the net again.
 inline void copy_bit(char* image, const char* source, int32_t line, std::size_t net, std::size_t driver,
                      std::size_t wait) {
     qni_set_current_line(line, source);
-    drive_port_bit(image, driver, logic_at(image, net));
+    drive_port_one(image, driver, logic_at(image, net));
     arm(image, wait);
 }
 

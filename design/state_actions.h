@@ -21,9 +21,9 @@ inline void run_actions(char* image, const char* source, std::initializer_list<A
     for (const Action& a : actions) {
         qni_set_current_line(a.line, source);
         if (a.port)
-            drive_port_bit(image, a.driver, a.value);
+            drive_port_one(image, a.driver, a.value);
         else
-            drive_bit(image, a.driver, a.value);
+            drive_one(image, a.driver, a.value);
     }
 }
 

@@ -45,6 +45,10 @@ inline void drive_port(char* image, std::size_t driver, const void* value, std::
     qni_driver_first_trans_fast_port(driver_at(image, driver));
 }
 
+// A one-byte value (std_ulogic, bit, boolean) on a whole signal or port, with zero delay.
+inline void drive_one(char* image, std::size_t driver, uint8_t value) { drive(image, driver, &value, 1); }
+inline void drive_port_one(char* image, std::size_t driver, uint8_t value) { drive_port(image, driver, &value, 1); }
+
 // `count` one-byte elements from element position `first` on, with zero delay.
 inline void drive_elements(char* image, std::size_t driver, int32_t first, const void* value, int32_t count) {
     std::memcpy(buffer_of(image, driver), value, std::size_t(count));

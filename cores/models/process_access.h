@@ -1,5 +1,5 @@
-// What the core models' processes share: the image accessors of engine/image_access.h, the
-// assignments they make (one element, inertial with a delay), and the std_logic_1164 operations
+// What the core models' processes share: the image accessors and zero-delay assignments of
+// engine/image_access.h, an inertial assignment with a delay, and the std_logic_1164 operations
 // on the standard-logic package image.
 #pragma once
 
@@ -19,7 +19,9 @@ using qni::at;
 using qni::buffer_of;
 using qni::drive;
 using qni::drive_elements;
+using qni::drive_one;
 using qni::drive_port;
+using qni::drive_port_one;
 using qni::driver_at;
 using qni::logic_at;
 using qni::signal_at;
@@ -35,9 +37,6 @@ inline int64_t time_at(char* image, std::size_t offset) {
     std::memcpy(&t, image + offset, sizeof t);
     return t;
 }
-
-inline void drive_one(char* image, std::size_t driver, uint8_t value) { drive(image, driver, &value, 1); }
-inline void drive_port_one(char* image, std::size_t driver, uint8_t value) { drive_port(image, driver, &value, 1); }
 
 // The whole signal after `delay`, inertial: pulses shorter than the delay are rejected.
 inline void drive_inertial(char* image, std::size_t driver, const uint8_t* value, int32_t count, int64_t delay) {

@@ -54,7 +54,7 @@ extern "C" void work_a_3341522975_3212880686_p_1(char* image) {
     mark(298);
     const bool at_limit = unsigned_equal(value_at(image, L::sig_cnt), kCount,
                                          reinterpret_cast<const uint8_t*>(image + L::const_limit), kCount);
-    drive_bit(image, L::drv_limit_check_timeout, at_limit ? QNI_1 : QNI_0);
+    drive_one(image, L::drv_limit_check_timeout, at_limit ? QNI_1 : QNI_0);
     arm(image, L::wait_limit_check_0);
 }
 
@@ -63,11 +63,11 @@ extern "C" void work_a_3341522975_3212880686_p_2(char* image) {
     mark(302);
     if (clock_rose(image, L::sig_clk)) {
         mark(303);
-        drive_bit(image, L::drv_sync_r1, logic_at(image, L::sig_pulse_in));
+        drive_one(image, L::drv_sync_r1, logic_at(image, L::sig_pulse_in));
         mark(304);
-        drive_bit(image, L::drv_sync_r2, logic_at(image, L::sig_r1));
+        drive_one(image, L::drv_sync_r2, logic_at(image, L::sig_r1));
         mark(305);
-        drive_bit(image, L::drv_sync_r3, logic_at(image, L::sig_rise));
+        drive_one(image, L::drv_sync_r3, logic_at(image, L::sig_rise));
     }
     arm(image, L::wait_sync_0);
 }
@@ -77,9 +77,9 @@ extern "C" void work_a_3341522975_3212880686_p_3(char* image) {
     const uint8_t r1 = logic_at(image, L::sig_r1);
     const uint8_t r2 = logic_at(image, L::sig_r2);
     mark(311);
-    drive_bit(image, L::drv_edges_rise, logic_and(logic_not(r2), r1));
+    drive_one(image, L::drv_edges_rise, logic_and(logic_not(r2), r1));
     mark(312);
-    drive_bit(image, L::drv_edges_fall, logic_and(logic_not(r1), r2));
+    drive_one(image, L::drv_edges_fall, logic_and(logic_not(r1), r2));
     arm(image, L::wait_edges_0);
 }
 

@@ -152,7 +152,7 @@ extern "C" void work_a_0210196036_3212880686_p_12(char* image) {
 extern "C" void work_a_0210196036_3212880686_p_13(char* image) {
     mark(197);
     const bool asserted = logic_at(image, L::sig_stb_a) == QNI_0 || logic_at(image, L::sig_stb_b) == QNI_0;
-    drive_port_bit(image, L::drv_drive_busy_busy, asserted ? QNI_1 : QNI_0);
+    drive_port_one(image, L::drv_drive_busy_busy, asserted ? QNI_1 : QNI_0);
     arm(image, L::wait_drive_busy_0);
 }
 

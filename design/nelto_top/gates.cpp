@@ -38,11 +38,11 @@ void select_by(char* image, uint8_t select, std::size_t i0, std::size_t i1, std:
     switch (select) {
         case QNI_0:
             mark(first_line);
-            drive_port_bit(image, driver, logic_at(image, i0));
+            drive_port_one(image, driver, logic_at(image, i0));
             break;
         case QNI_1:
             mark(first_line + 1);
-            drive_port_bit(image, driver, logic_at(image, i1));
+            drive_port_one(image, driver, logic_at(image, i1));
             break;
         default:
             mark(first_line + 2);
@@ -60,7 +60,7 @@ extern "C" void work_a_1522134025_3167295771_p_0(char* image) {
     mark(292);
     uint8_t value = logic_at(image, L::sig_i0);
     for (std::size_t input : kInputs) value = logic_or(value, logic_at(image, input));
-    drive_port_bit(image, L::drv_combine_o, value);
+    drive_port_one(image, L::drv_combine_o, value);
     arm(image, L::wait_combine_0);
 }
 
@@ -80,7 +80,7 @@ extern "C" void work_a_3395722630_2785245955_p_2(char* image) {
     mark(53);
     const bool greater = ieee_std_logic_unsigned_greater_stdv_stdv(IEEE_P_3620187407, value_at(image, L::sig_a),
                                                                    &kNibble, value_at(image, L::sig_b), &kNibble) != 0;
-    drive_port_bit(image, L::drv_greater_gt, greater ? QNI_1 : QNI_0);
+    drive_port_one(image, L::drv_greater_gt, greater ? QNI_1 : QNI_0);
     arm(image, L::wait_greater_0);
 }
 
@@ -89,7 +89,7 @@ extern "C" void work_a_3395722630_2785245955_p_3(char* image) {
     mark(54);
     const bool less = ieee_std_logic_unsigned_less_stdv_stdv(IEEE_P_3620187407, value_at(image, L::sig_a), &kNibble,
                                                              value_at(image, L::sig_b), &kNibble) != 0;
-    drive_port_bit(image, L::drv_less_lt, less ? QNI_1 : QNI_0);
+    drive_port_one(image, L::drv_less_lt, less ? QNI_1 : QNI_0);
     arm(image, L::wait_less_0);
 }
 
@@ -105,7 +105,7 @@ extern "C" void work_a_4268007405_3953744122_p_0(char* image) {
             equal = false;
             break;
         }
-    drive_port_bit(image, L::drv_compare_eq, equal ? QNI_1 : QNI_0);
+    drive_port_one(image, L::drv_compare_eq, equal ? QNI_1 : QNI_0);
     arm(image, L::wait_compare_0);
 }
 
@@ -123,7 +123,7 @@ extern "C" void work_a_1510314683_3696764700_p_0(char* image) {
     mark(125);
     if (logic_at(image, L::sig_e) == QNI_0) {
         mark(126);
-        drive_port_bit(image, L::drv_select_o, QNI_0);
+        drive_port_one(image, L::drv_select_o, QNI_0);
     } else {
         mark(128);
         select_by(image, logic_at(image, L::sig_s), L::sig_i0, L::sig_i1, L::drv_select_o, 129);
@@ -148,13 +148,13 @@ extern "C" void work_a_3544701067_1818588492_p_0(char* image) {
     mark(367);
     if (logic_at(image, L::sig_e) == QNI_0) {
         mark(368);
-        drive_port_bit(image, L::drv_select_o, QNI_0);
+        drive_port_one(image, L::drv_select_o, QNI_0);
     } else {
         mark(370);
         std::size_t k = 0;
         while (k < 4 && !qni_mem_cmp(variable, image + kChoices[k], 2)) ++k;
         mark(371 + int32_t(k));
-        if (k < 4) drive_port_bit(image, L::drv_select_o, logic_at(image, kInputs[k]));
+        if (k < 4) drive_port_one(image, L::drv_select_o, logic_at(image, kInputs[k]));
     }
     arm(image, L::wait_select_0);
 }

@@ -28,7 +28,7 @@ using Bits4 = std::array<std::size_t, 4>;
 void clear4(char* image, const Bits4& q, int32_t first_line) {
     for (std::size_t k = 0; k < 4; ++k) {
         mark(first_line + int32_t(k));
-        drive_port_bit(image, q[k], QNI_0);
+        drive_port_one(image, q[k], QNI_0);
     }
 }
 
@@ -36,7 +36,7 @@ void clear4(char* image, const Bits4& q, int32_t first_line) {
 void load4(char* image, const Bits4& d, const Bits4& q, int32_t first_line) {
     for (std::size_t k = 0; k < 4; ++k) {
         mark(first_line + int32_t(k));
-        drive_port_bit(image, q[k], logic_at(image, d[k]));
+        drive_port_one(image, q[k], logic_at(image, d[k]));
     }
 }
 
@@ -55,7 +55,7 @@ void reg8_load(char* image) {
 template <class Unit>
 void dff_buffered_output(char* image) {
     mark(Unit::copy_line);
-    drive_port_bit(image, Unit::q_driver, logic_at(image, Unit::q_int));
+    drive_port_one(image, Unit::q_driver, logic_at(image, Unit::q_int));
     arm(image, Unit::copy_wait);
 }
 
@@ -65,7 +65,7 @@ void dff_buffered_load(char* image) {
     mark(Unit::load_line);
     if (clock_rose(image, Unit::c)) {
         mark(Unit::load_line + 1);
-        drive_bit(image, Unit::q_int_driver, logic_at(image, Unit::d));
+        drive_one(image, Unit::q_int_driver, logic_at(image, Unit::d));
     }
     arm(image, Unit::load_wait);
 }

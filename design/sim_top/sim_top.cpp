@@ -25,7 +25,7 @@ enum StimulusStep : int32_t { kStimulusTop = 0, kReleaseReset = 1 };
 // One clock phase: clk := level at `line`, then `wait for delay` on the next line.
 void clock_phase(char* image, process_record& self, int32_t line, uint8_t level, int64_t delay, ClockStep next) {
     mark(line);
-    drive_bit(image, L::drv_tb_clock_clk, level);
+    drive_one(image, L::drv_tb_clock_clk, level);
     mark(line + 1);
     qni_process_wait(&self, delay);
     self.resume_point = next;
@@ -84,7 +84,7 @@ extern "C" void work_a_2609954029_3212880686_p_1(char* image) {
     process_record& self = process_of(image, L::proc_tb_stimulus);
     if (self.resume_point == kReleaseReset) {
         mark(133);
-        drive_bit(image, L::drv_tb_stimulus_reset, QNI_0);
+        drive_one(image, L::drv_tb_stimulus_reset, QNI_0);
         mark(135);
         self.resume_point = kStimulusTop;  // wait; : never resumed
         return;
@@ -92,7 +92,7 @@ extern "C" void work_a_2609954029_3212880686_p_1(char* image) {
     for (const Stimulus& s : kInitialInputs) {
         mark(s.line);
         if (s.constant == kBit)
-            drive_bit(image, s.driver, s.bit);
+            drive_one(image, s.driver, s.bit);
         else
             drive(image, s.driver, image + s.constant, s.bytes);
     }

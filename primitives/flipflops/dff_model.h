@@ -42,7 +42,7 @@ inline bool rising_clock(char* image, std::size_t clock) {
 // Output process: output := state, zero delay.
 template <DffImage U>
 void dff_output_process(char* image) {
-    drive_port_now(image, U.output_driver, logic_at(image, U.state));
+    drive_port_one(image, U.output_driver, logic_at(image, U.state));
     arm(image, U.output_wait);
 }
 
@@ -70,7 +70,7 @@ void dff_sync_clock_process(char* image) {
 template <DffImage U>
 void dff_async_clear_clock_process(char* image) {
     if (logic_at(image, U.control) == QNI_1) {
-        drive_now(image, U.state_driver, QNI_0);
+        drive_one(image, U.state_driver, QNI_0);
     } else if (rising_clock(image, U.clock) && logic_at(image, U.enable) == QNI_1) {
         drive_inertial(image, U.state_driver, 0, logic_at(image, U.data), kStorageDelay);
     }

@@ -9,11 +9,11 @@
 using namespace nelto::primitives;
 
 extern "C" void dolmin_a_2562466605_1496654361_p_0(char* image) {
-    drive_port_now(image, layout::dolmin_a_2562466605_1496654361::drv_drive_o, QNI_1);
+    drive_port_one(image, layout::dolmin_a_2562466605_1496654361::drv_drive_o, QNI_1);
 }
 
 extern "C" void dolmin_a_1717296735_4086321779_p_0(char* image) {
-    drive_port_now(image, layout::dolmin_a_1717296735_4086321779::drv_drive_o, QNI_0);
+    drive_port_one(image, layout::dolmin_a_1717296735_4086321779::drv_drive_o, QNI_0);
 }
 
 NELTO_GATE_REGISTRATION(2562466605_1496654361)

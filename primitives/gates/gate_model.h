@@ -23,7 +23,7 @@ template <std::size_t N, class Formula>
 inline void combinational_process(char* image, const gate_unit<N>& unit, Formula formula) {
     uint8_t in[N];
     for (std::size_t k = 0; k < N; ++k) in[k] = logic_at(image, unit.inputs[k]);
-    drive_port_now(image, unit.driver, formula(in));
+    drive_port_one(image, unit.driver, formula(in));
     arm(image, unit.wait);
 }
 

@@ -204,7 +204,7 @@ void dolmin_a_3321449454_0621957688_p_9(char* image) {
         if (type == kAsynchronous) asynchronous_step(in, out, held);
         else if (type == kSynchronous) synchronous_step(in, out, held);
     }
-    drive_now(image, L::drv_register_q_int, out);
+    drive_one(image, L::drv_register_q_int, out);
     arm(image, L::wait_register_0);
 }
 

@@ -38,7 +38,7 @@ void dolmin_a_2731667551_2081602106_p_0(char* image) {
 }
 
 void dolmin_a_2731667551_2081602106_p_1(char* image) {
-    drive_port_now(image, L::drv_clock_output_clk_out, logic_at(image, L::sig_clock_state));
+    drive_port_one(image, L::drv_clock_output_clk_out, logic_at(image, L::sig_clock_state));
     arm(image, L::wait_clock_output_0);
 }
 
@@ -48,13 +48,13 @@ void dolmin_a_2731667551_2081602106_p_2(char* image) {
 }
 
 void dolmin_a_2731667551_2081602106_p_3(char* image) {
-    drive_now(image, L::drv_startup_invert_startup,
+    drive_one(image, L::drv_startup_invert_startup,
               ieee_std_logic_1164_not(IEEE_P_2592010699, logic_at(image, L::sig_power_up)));
     arm(image, L::wait_startup_invert_0);
 }
 
 void dolmin_a_2731667551_2081602106_p_4(char* image) {
-    drive_port_now(image, L::drv_startup_output_startup_out, logic_at(image, L::sig_startup));
+    drive_port_one(image, L::drv_startup_output_startup_out, logic_at(image, L::sig_startup));
     arm(image, L::wait_startup_output_0);
 }
 

@@ -59,7 +59,7 @@ void dolmin_a_3341709158_0094846637_p_0(char* image) {
 
 // 3-state buffer process.
 void dolmin_a_3341709158_0094846637_p_1(char* image) {
-    drive_port_now(image, L::drv_buffer_o, three_state(logic_at(image, L::sig_t), logic_at(image, L::sig_i)));
+    drive_port_one(image, L::drv_buffer_o, three_state(logic_at(image, L::sig_t), logic_at(image, L::sig_i)));
     arm(image, L::wait_buffer_0);
 }
 

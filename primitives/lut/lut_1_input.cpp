@@ -18,7 +18,7 @@ extern "C" void dolmin_a_2261302797_3723259517_p_0(char* image) {
     const uint8_t e0 = table[3], e1 = table[2];
     const uint8_t i0 = logic_at(image, L::sig_i0);
     const uint8_t out = e0 == e1 ? e0 : i0 == QNI_0 ? e0 : i0 == QNI_1 ? e1 : logic_x;
-    drive_port_now(image, L::drv_lookup_o, out);
+    drive_port_one(image, L::drv_lookup_o, out);
     arm(image, L::wait_lookup_0);
 }
 

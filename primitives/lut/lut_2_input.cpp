@@ -32,7 +32,7 @@ extern "C" void dolmin_a_3822252837_3752513572_p_0(char* image) {
         const uint8_t e0 = table[3], e1 = table[2], e2 = table[1], e3 = table[0];
         out = e0 == e1 && e2 == e3 && e0 == e2 ? e0 : merge_by_select(e3, e2, e1, e0, i1, i0);
     }
-    drive_port_now(image, L::drv_lookup_o, out);
+    drive_port_one(image, L::drv_lookup_o, out);
     arm(image, L::wait_lookup_0);
 }
 

@@ -53,7 +53,7 @@ extern "C" void dolmin_a_2095503417_1692919972_p_0(char* image) {
         lower = merge_table(image, lower_table, address);
         upper = merge_table(image, upper_table, address);
     }
-    drive_port_now(image, L::drv_lookup_o5, lower);
+    drive_port_one(image, L::drv_lookup_o5, lower);
     const uint8_t i5 = logic_at(image, L::sig_i5);
     uint8_t o6;
     if (i5 == QNI_1) o6 = upper;
@@ -61,7 +61,7 @@ extern "C" void dolmin_a_2095503417_1692919972_p_0(char* image) {
     else if (lower == QNI_0 && upper == QNI_0) o6 = QNI_0;
     else if (lower == QNI_1 && upper == QNI_1) o6 = QNI_1;
     else o6 = QNI_X;
-    drive_port_now(image, L::drv_lookup_o6, o6);
+    drive_port_one(image, L::drv_lookup_o6, o6);
     arm(image, L::wait_lookup_0);
 }
 

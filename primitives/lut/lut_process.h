@@ -21,7 +21,7 @@ void lookup_process(char* image) {
     const uint8_t* table = &at<uint8_t>(image, F::table);
     const uint8_t out =
         all_known(address, n) ? select_entry(table, int32_t(1) << n, address, n) : F::merge(image, table, address);
-    drive_port_now(image, F::driver, out);
+    drive_port_one(image, F::driver, out);
     arm(image, F::wait);
 }
 

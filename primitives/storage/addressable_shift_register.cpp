@@ -94,7 +94,7 @@ void dolmin_a_3164517798_1990404599_p_0(char* image) {
     index = binary ? dolmin_p_3222816464_sub_3182959421_279109243(DOLMIN_P_3222816464, variable, &kAddressBounds)
                    : kOverflowIndex;
     qni_vhdl_check_range_of_index(16, 0, -1, index);
-    drive_port_now(image, L::drv_read_q, value_at(image, L::sig_state)[position_of(index)]);
+    drive_port_one(image, L::drv_read_q, value_at(image, L::sig_state)[position_of(index)]);
     arm(image, L::wait_read_0);
 }
 

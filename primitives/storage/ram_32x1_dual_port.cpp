@@ -37,7 +37,7 @@ constexpr std::size_t kReadAddress[5] = {L::sig_dpra0, L::sig_dpra1, L::sig_dpra
 
 void read_word(char* image, int32_t index, std::size_t driver) {
     qni_vhdl_check_range_of_index(32, 0, -1, index);
-    drive_port_now(image, driver, value_at(image, L::sig_mem)[position_of(index)]);
+    drive_port_one(image, driver, value_at(image, L::sig_mem)[position_of(index)]);
 }
 
 }  // namespace
