@@ -37,8 +37,17 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// The nets the lut6 cells drive, in CellSet::real (the other set does not tell them apart).
+std::unordered_set<std::string_view> lut6_outputs_of(const Netlist& netlist, CellSet cells) {
+    std::unordered_set<std::string_view> outputs;
+    if (cells == CellSet::real)
+        for (const Cell& cell : netlist.cells)
+            if (cell.kind == CellKind::lut6) outputs.insert(cell.output);
+    return outputs;
+}
+
 // The cells that become library units in CellSet::real: every lut6 and every dff fed by one.
-bool is_real(const Cell& cell, CellSet cells, const std::unordered_set<std::string>& lut6_outputs) {
+bool is_real(const Cell& cell, CellSet cells, const std::unordered_set<std::string_view>& lut6_outputs) {
     if (cells != CellSet::real) return false;
     if (cell.kind == CellKind::lut6) return true;
     return cell.kind == CellKind::dff && lut6_outputs.count(cell.inputs[1]) > 0;
@@ -77,9 +86,7 @@ void append_ports(std::string& out, const Cell& cell, bool real) {
 }  // namespace
 
 std::string top_unit_text(const Netlist& netlist, CellSet cells) {
-    std::unordered_set<std::string> lut6_outputs;
-    for (const Cell& cell : netlist.cells)
-        if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
+    const auto lut6_outputs = lut6_outputs_of(netlist, cells);
 
     std::string out;
     out += "# Generated from the netlist " + netlist.path + "\n";
@@ -126,11 +133,7 @@ engine::UnitData top_unit_with_table(const Netlist& netlist, CellSet cells) {
     const uint32_t dff_after_lut6 = table.add_kind(unit.instances.at(3));
     const uint32_t dff = table.add_kind(unit.instances.at(4));
     const engine::ObjectDecl signal = unit.signals.at(0);
-    // Only the real set tells the flip-flops fed by a lookup table from the others.
-    std::unordered_set<std::string_view> lut6_outputs;
-    if (cells == CellSet::real)
-        for (const Cell& cell : netlist.cells)
-            if (cell.kind == CellKind::lut6) lut6_outputs.insert(cell.output);
+    const auto lut6_outputs = lut6_outputs_of(netlist, cells);
 
     unit.source = netlist.path;
     unit.signals.resize(1);
@@ -147,7 +150,7 @@ engine::UnitData top_unit_with_table(const Netlist& netlist, CellSet cells) {
         uint32_t kind = dff;
         if (cell.kind == CellKind::lut6) kind = lut6;
         else if (cell.kind == CellKind::lut4) kind = lut4;
-        else if (lut6_outputs.count(cell.inputs[1])) kind = dff_after_lut6;
+        else if (is_real(cell, cells, lut6_outputs)) kind = dff_after_lut6;
         // The label, the ports in the order the text writes them (the output, then the inputs),
         // then the INIT as the TOML string's content.
         size_t n = 0;
