@@ -78,7 +78,7 @@ extern "C" {
 int32_t dolmin_p_3222816464_sub_3182959421_279109243(char*, const uint8_t* v, const vector_bounds* v_bounds) {
     uint32_t result = 0;  // 32-bit two's complement, wrapping
     const int32_t top = v_bounds->length > 0 ? highest_index(v_bounds) : 0;
-    if (indices_in_range(v_bounds, top, v_bounds->length)) {
+    if (indices_in_range(v_bounds, v_bounds->length)) {
         // From the highest index down: positions up from the left (downto) or down from the right (to).
         const int32_t step = v_bounds->direction < 0 ? 1 : -1;
         int32_t position = position_of(v_bounds, top);

@@ -32,13 +32,12 @@ inline void check_index(const vector_bounds* b, int32_t index) {
     qni_vhdl_check_range_of_index(b->left, b->right, b->direction, index);
 }
 
-// Whether the `count` indices from `high` down all lie in `b`, so that a loop over them needs
-// no check per index (where they do not, the loop checks each and fails at the same one).
-inline bool indices_in_range(const vector_bounds* b, int32_t high, int32_t count) {
-    const int64_t low = int64_t(high) - count + 1;
+// Whether the `count` indices from the highest of `b` down all lie in `b`, so that a loop over
+// them needs no check per index (where they do not, the loop checks each and fails at the same
+// one).
+inline bool indices_in_range(const vector_bounds* b, int32_t count) {
     const int32_t lowest = b->direction < 0 ? b->right : b->left;
-    const int32_t highest = b->direction < 0 ? b->left : b->right;
-    return count > 0 && low >= lowest && high <= highest;
+    return count > 0 && int64_t(highest_index(b)) - count + 1 >= lowest;
 }
 
 // A string of the package data: its data and its bounds (1 to length).
