@@ -186,6 +186,20 @@ bool entry_stands(const DesignTables& d, const TimedEntry& entry, int64_t time) 
     return false;
 }
 
+// The current time step is over: the observer sees it; true when an interrupt or a halt ends
+// the run there.
+bool time_step_ends(const Engine& e) {
+    if (time_step_observer) time_step_observer();
+    return interrupt_signal() || e.halt_requested;
+}
+
+// A run that ends before the next entry leaves the time at its end (never earlier than now).
+void move_to(KernelState& k, int64_t time) {
+    if (time <= k.now) return;
+    k.now = time;
+    k.delta = 0;
+}
+
 // A timed wake-up falls due: the process runs in this cycle if it still waits for it.
 void wake_process(uint32_t number, KernelState& k) {
     ProcessEntry& p = k.processes[number];
@@ -272,20 +286,13 @@ RunEnd kernel_run(int64_t until) {
             for (;;) {
                 if (k.queue.empty()) {
                     if (time_step_observer) time_step_observer();
-                    if (until > k.now) {
-                        k.now = until;
-                        k.delta = 0;
-                    }
+                    move_to(k, until);
                     return RunEnd::quiet;
                 }
                 const int64_t next = k.queue.earliest();
                 if (next > until) {
-                    if (time_step_observer) time_step_observer();
-                    if (interrupt_signal() || e.halt_requested) return RunEnd::halted;
-                    if (until > k.now) {
-                        k.now = until;
-                        k.delta = 0;
-                    }
+                    if (time_step_ends(e)) return RunEnd::halted;
+                    move_to(k, until);
                     return RunEnd::reached_time;
                 }
                 k.waking.clear();
@@ -293,8 +300,7 @@ RunEnd kernel_run(int64_t until) {
                 bool stands = false;
                 for (const TimedEntry& entry : k.waking) stands = stands || entry_stands(d, entry, next);
                 if (!stands) continue;
-                if (time_step_observer) time_step_observer();
-                if (interrupt_signal() || e.halt_requested) return RunEnd::halted;
+                if (time_step_ends(e)) return RunEnd::halted;
                 k.now = next;
                 k.delta = 0;
                 break;

@@ -139,6 +139,20 @@ void check_driven(const qni_driver* d, int32_t first, int32_t count) {
              ", which it does not drive");
 }
 
+// A mirrored driver with nothing pending on any element assigns `count` elements from slot
+// `base` on, their values in `buffer`: only those whose bytes differ from the mirror take a
+// transaction, due at `time`, consecutive ones sharing a queue entry.
+void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base, const uint8_t* buffer,
+                   uint32_t count, int64_t time) {
+    const uint32_t esize = d.element_size;
+    const uint8_t* mirror = d.mirror + size_t(base - d.slot_base) * esize;
+    DriverSlot* slots = t.slots.data() + base;
+    RunQueue runs(k, time);
+    for_each_changed(buffer, mirror, count, esize, [&](uint32_t j) {
+        start_pending(d, slots[j], base + j, time, load_value(buffer + size_t(j) * esize, esize), runs);
+    });
+}
+
 void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
     const int64_t time = due_time(delay, "signal assignment");
     const uint32_t size = d->target->count;
@@ -153,14 +167,7 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
     const uint32_t esize = d->element_size;
     d->last_alone = d->mirror && d->pending == 0;
     if (d->last_alone) {
-        // Nothing pending on any element: only those whose bytes differ from the mirror take a
-        // transaction.
-        const uint8_t* mirror = d->mirror + size_t(base - d->slot_base) * esize;
-        DriverSlot* slots = t.slots.data() + base;
-        RunQueue runs(k, time);
-        for_each_changed(d->buffer, mirror, uint32_t(count), esize, [&](uint32_t j) {
-            start_pending(*d, slots[j], base + j, time, load_value(d->buffer + size_t(j) * esize, esize), runs);
-        });
+        start_changed(*d, t, k, base, d->buffer, uint32_t(count), time);
     } else {
         for (int32_t j = 0; j < count; ++j) {
             const uint32_t id = base + uint32_t(j);
@@ -194,12 +201,7 @@ void whole_transaction(qni_driver* d) {
     const uint32_t size = d->element_size;
     const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
     if (d->mirror && d->pending == 0) {
-        // Nothing pending: only the elements whose bytes differ from the mirror change.
-        DriverSlot* slots = t.slots.data() + d->slot_base;
-        RunQueue runs(k, now);
-        for_each_changed(buffer, d->mirror, d->drive_count, size, [&](uint32_t j) {
-            start_pending(*d, slots[j], d->slot_base + j, now, load_value(buffer + size_t(j) * size, size), runs);
-        });
+        start_changed(*d, t, k, d->slot_base, buffer, d->drive_count, now);
     } else {
         DriverSlot* slots = t.slots.data() + d->slot_base;
         for (uint32_t j = 0; j < d->drive_count; ++j) {
