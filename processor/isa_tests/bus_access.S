@@ -1,6 +1,7 @@
 /* The I/O window: register-interface writes and reads through the bridge (the test bench
    answers like the lab's interface: registers 0 and 1 read back what was written, unused
-   registers read 0xff), and the output register. */
+   registers read 0xff), and the output register: which stores write it, and which addresses
+   select it. */
 #include "test_macros.h"
 TEST_BEGIN
     li x5, 0x80000000           /* register interface, register n at x5 + n */
@@ -30,4 +31,26 @@ TEST_BEGIN
     sb x0, 0(x8)
     lbu x14, 0(x8)
     CHECK(8, x14, 0)
+    li x6, 0x5a                 /* only a store that writes byte lane 0 writes the output register */
+    sb x6, 0(x8)
+    li x6, 0xc3
+    sb x6, 1(x8)
+    sb x6, 2(x8)
+    sb x6, 3(x8)
+    sh x6, 2(x8)
+    lbu x14, 0(x8)
+    CHECK(9, x14, 0x5a)
+    li x6, 0x1234               /* a halfword store at lane 0: its low byte */
+    sh x6, 0(x8)
+    lbu x14, 0(x8)
+    CHECK(10, x14, 0x34)
+    li x6, 0x87654321           /* a word store: its low byte; address bits 11 .. 2 not decoded */
+    sw x6, 0x7fc(x8)
+    lbu x14, 3(x8)              /* a load reads the register in every lane */
+    CHECK(11, x14, 0x21)
+    li x9, 0xfffff000           /* address bits 30 .. 13 not decoded */
+    li x6, 0x96
+    sb x6, 0(x9)
+    lbu x14, 0(x8)
+    CHECK(12, x14, 0x96)
 TEST_END
