@@ -15,93 +15,6 @@ namespace {
 
 using testbench::us;
 
-// The test top: the testbench's signals, its clock as a process of the test (rising edges at
-// 4 ns + 10k ns, like the testbench's), and the top sheet as instance `dut`. The switches, the
-// mode switch and the reset start at their initial values; the test drives the buttons and the
-// reset's release.
-constexpr std::string_view kUserTop = R"toml(
-format = 1
-unit = "lab_user"
-kind = "architecture"
-source = "lab_user"
-entity = "lab_user"
-
-[[signals]]
-name = "clk"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "sw_a"
-type = "std_logic_vector(3 downto 0)"
-initial = "SW_A"
-
-[[signals]]
-name = "sw_b"
-type = "std_logic_vector(3 downto 0)"
-initial = "SW_B"
-
-[[signals]]
-name = "sw_byte"
-type = "std_logic_vector(7 downto 0)"
-initial = "SW_BYTE"
-
-[[signals]]
-name = "enable"
-type = "std_logic"
-initial = "ENABLE"
-
-[[signals]]
-name = "reset"
-type = "std_logic"
-initial = "1"
-
-[[signals]]
-name = "btn_1"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "btn_2"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "btn_3"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "btn_4"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "btn_5"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "btn_6"
-type = "std_logic"
-initial = "0"
-
-[[signals]]
-name = "btn_7"
-type = "std_logic"
-initial = "0"
-
-[[processes]]
-name = "clock"
-waits = []
-drivers = [{ target = "clk" }]
-
-[[instances]]
-name = "dut"
-unit = "work_a_1059125696_3212880686"
-ports = { clk = "clk", sw_a = "sw_a", sw_b = "sw_b", btn_1 = "btn_1", btn_2 = "btn_2", btn_3 = "btn_3", btn_4 = "btn_4", btn_5 = "btn_5", btn_6 = "btn_6", btn_7 = "btn_7", sw_byte = "sw_byte", enable = "enable", reset = "reset" }
-)toml";
-
 struct Switches {
     const char* sw_a;
     const char* sw_b;
@@ -112,12 +25,26 @@ struct Switches {
 // The testbench's values, in processor mode.
 constexpr Switches kTestbench{"0101", "0011", "10100101", "0"};
 
+// The test top: the testbench's signals, each bound to the top sheet's port of its name (instance
+// `dut`), and its clock as a process of the test. The switches, the mode switch and the reset
+// start at their initial values; the test drives the buttons and the reset's release.
 std::string user_top(const Switches& s) {
-    std::string text(kUserTop);
-    for (const auto& [from, to] : {std::pair{"\"SW_A\"", s.sw_a}, {"\"SW_BYTE\"", s.sw_byte}, {"\"SW_B\"", s.sw_b},
-                                   {"\"ENABLE\"", s.enable}})
-        text = replaced(text, from, "\"" + std::string(to) + "\"");
-    return text;
+    const std::pair<std::string, std::string> kSignals[] = {
+        {"clk", "0"},   {"sw_a", s.sw_a}, {"sw_b", s.sw_b}, {"sw_byte", s.sw_byte}, {"enable", s.enable},
+        {"reset", "1"}, {"btn_1", "0"},   {"btn_2", "0"},   {"btn_3", "0"},         {"btn_4", "0"},
+        {"btn_5", "0"}, {"btn_6", "0"},   {"btn_7", "0"}};
+    std::string text = "format = 1\nunit = \"lab_user\"\nkind = \"architecture\"\nsource = \"lab_user\"\n"
+                       "entity = \"lab_user\"\n";
+    std::string ports;
+    for (const auto& [name, initial] : kSignals) {
+        const std::string type =
+            initial.size() == 1 ? "std_logic" : "std_logic_vector(" + std::to_string(initial.size() - 1) + " downto 0)";
+        text += "\n[[signals]]\nname = \"" + name + "\"\ntype = \"" + type + "\"\ninitial = \"" + initial + "\"\n";
+        ports += (ports.empty() ? "" : ", ") + name + " = \"" + name + "\"";
+    }
+    return text + "\n[[processes]]\nname = \"clock\"\nwaits = []\ndrivers = [{ target = \"clk\" }]\n"
+                  "\n[[instances]]\nname = \"dut\"\nunit = \"work_a_1059125696_3212880686\"\nports = { " +
+           ports + " }\n";
 }
 
 // Where the clock process's record and driver lie in the test top's image.
