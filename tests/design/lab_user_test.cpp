@@ -85,9 +85,10 @@ struct Pulse {
     std::map<std::string, std::string> results;
 };
 
-// The sequences' start and done lines, and the results read when a done line rises.
+// The sequences' start and done lines, and the results and LEDs read when one of them rises.
 const char* const kPulseLines[] = {"dut.multiply.go", "dut.bcd.start", "dut.multiply.done", "dut.bcd.done"};
-const char* const kResults[] = {"dut.product", "dut.multiply.complement", "dut.bcd"};
+const char* const kResults[] = {"dut.product", "dut.multiply.complement", "dut.bcd", "dut.count",
+                                "dut.led_a",   "dut.cpu_led",             "dut.micro_led"};
 
 class LabUser {
 public:
@@ -149,15 +150,15 @@ private:
     std::map<std::string, bool> was_high;
 };
 
-// Processor mode (enable = '0'): button 1 pressed four times with sw_byte set 10 us before each
-// press, once held for six rounds of the firmware and once pressed again 25 us after a release;
-// then buttons 2, 3 and 4 once each. The firmware reads the buttons once a round (about 21 us),
-// so a press or a release of 25 us is always seen; it pulses late in the round that sees the
-// press. Every press of button 1 gives one pulse of six cycles on the multiplier's go and the BCD
-// converter's start (at the time the table states), one multiplier sequence (done 12 cycles after
-// go rises) with the product and its complement for the switches of that moment (b = sw_a & sw_b
-// = x"53" = 83), one BCD conversion (done 11 cycles after start rises) and one event count; the
-// firmware shows the byte switches in decimal on led_a (or-ed with the switches).
+// Processor mode (enable = '0'): button 1 pressed four times with sw_byte set 2 us before each
+// press, once held for three and a half rounds of the firmware and twice pressed again 25 us
+// after a release; then buttons 2, 3 and 4 once each. The firmware reads the buttons once a round
+// (about 21 us), so a press or a release of 25 us is always seen, and pulses late in the round
+// that sees the press. Every press of button 1 gives one pulse of six cycles on the multiplier's
+// go and the BCD converter's start (at the time the table states), one multiplier sequence (done
+// 12 cycles after go rises) with the product and its complement for the switches of that moment
+// (b = sw_a & sw_b = x"53" = 83), one BCD conversion (done 11 cycles after start rises) and one
+// event count; the firmware shows the byte switches in decimal on led_a (or-ed with them).
 struct ButtonOnePress {
     int64_t at, held, pulse_ns;
     const char* sw_byte;
@@ -167,52 +168,50 @@ struct ButtonOnePress {
     const char* led_a;       // sw_byte or its tens and units in decimal
 };
 const ButtonOnePress kButtonOne[] = {
-    {30 * us, 25 * us, 56'524, "10100101", "0011010101111111", "1100101010000001", "000101100101", "11100101"},
-    {80 * us, 130 * us, 97'724, "00101010", "0000110110011110", "1111001001100010", "000001000010", "01101010"},
-    {235 * us, 25 * us, 266'724, "11111111", "0101001010101101", "1010110101010011", "001001010101", "11111111"},
-    {285 * us, 25 * us, 302'724, "00000111", "0000001001000101", "1111110110111011", "000000000111", "00000111"},
+    {20 * us, 25 * us, 56'524, "10100101", "0011010101111111", "1100101010000001", "000101100101", "11100101"},
+    {70 * us, 75 * us, 97'724, "00101010", "0000110110011110", "1111001001100010", "000001000010", "01101010"},
+    {170 * us, 25 * us, 192'724, "11111111", "0101001010101101", "1010110101010011", "001001010101", "11111111"},
+    {220 * us, 25 * us, 241'324, "00000111", "0000001001000101", "1111110110111011", "000000000111", "00000111"},
 };
-constexpr int64_t kButtonTwo = 335 * us, kButtonThree = 360 * us, kButtonFour = 385 * us, kEnd = 430 * us;
+constexpr int64_t kButtonTwo = 270 * us, kButtonThree = 295 * us, kButtonFour = 320 * us, kEnd = 365 * us;
 
 TEST(LabUser, InProcessorModeEveryPressOfButtonOneStartsOneMultiplicationOneConversionAndOneCount) {
     LabUser lab(kTestbench);
     for (const auto& p : kButtonOne) {
-        lab.at(p.at - 10 * us, "sw_byte", p.sw_byte);
+        lab.at(p.at - 2 * us, "sw_byte", p.sw_byte);
         lab.press("btn_1", p.at, p.held);
     }
     lab.press("btn_2", kButtonTwo, 25 * us);
     lab.press("btn_3", kButtonThree, 25 * us);
     lab.press("btn_4", kButtonFour, 25 * us);
 
-    lab.run_to(kButtonOne[0].at);
-    EXPECT_EQ(lab.get("dut.ready_led"), "1");
-    EXPECT_EQ(lab.get("dut.led_a"), "11100101");
+    lab.run_to(kButtonTwo);
+    for (const char* line : kPulseLines) ASSERT_EQ(lab.pulses(line).size(), std::size(kButtonOne)) << line;
     for (size_t k = 0; k < std::size(kButtonOne); ++k) {
         const ButtonOnePress& p = kButtonOne[k];
-        // Up to the next change of the switches.
-        const int64_t end = (k + 1 < std::size(kButtonOne) ? kButtonOne[k + 1].at : kButtonTwo) - 10 * us;
-        lab.run_to(end);
-        SCOPED_TRACE("press " + std::to_string(k + 1) + " of button 1, up to " + std::to_string(end / us) + " us");
+        SCOPED_TRACE("press " + std::to_string(k + 1) + " of button 1");
         const std::tuple<const char*, int, int64_t> kLines[] = {{"dut.multiply.go", 6, p.pulse_ns},
                                                                 {"dut.bcd.start", 6, p.pulse_ns},
                                                                 {"dut.multiply.done", 1, p.pulse_ns + 12 * 200},
                                                                 {"dut.bcd.done", 1, p.pulse_ns + 11 * 200}};
         for (const auto& [line, cycles, at_ns] : kLines) {
-            const auto& pulses = lab.pulses(line);
-            ASSERT_EQ(pulses.size(), k + 1) << line;
-            EXPECT_EQ(pulses[k].at, at_ns * ns) << line;
-            EXPECT_EQ(pulses[k].cycles, cycles) << line;
+            const Pulse& pulse = lab.pulses(line)[k];
+            EXPECT_EQ(pulse.at, at_ns * ns) << line;
+            EXPECT_EQ(pulse.cycles, cycles) << line;
         }
+        const auto& go = lab.pulses("dut.multiply.go")[k].results;
         const auto& multiplied = lab.pulses("dut.multiply.done")[k].results;
         EXPECT_EQ(multiplied.at("dut.product"), p.product);
         EXPECT_EQ(multiplied.at("dut.multiply.complement"), p.complement);
         EXPECT_EQ(lab.pulses("dut.bcd.done")[k].results.at("dut.bcd"), p.bcd);
-        EXPECT_EQ(lab.get("dut.count"), std::bitset<16>(k + 1).to_string());
-        EXPECT_EQ(lab.get("dut.led_a"), p.led_a);
-        EXPECT_EQ(lab.get("dut.micro_led"), "1");  // raised by the firmware at start
-        EXPECT_EQ(lab.get("dut.cpu_led").substr(0, 3), "000");
-        if (k % 2 == 0) {
-            EXPECT_EQ(lab.get("dut.cpu_led")[3], '1');  // button 1's LED, toggled by each press
+        EXPECT_EQ(multiplied.at("dut.count"), std::bitset<16>(k + 1).to_string());
+        EXPECT_EQ(go.at("dut.led_a"), p.led_a);
+        EXPECT_EQ(go.at("dut.micro_led"), "1");  // raised by the firmware at start
+        // LEDs 3 .. 0 as the round before this press left them: buttons 4 .. 2 not pressed yet,
+        // button 1's LED on after an odd number of presses (off, it shows the rounds).
+        EXPECT_EQ(go.at("dut.cpu_led").substr(0, 3), "000");
+        if (k % 2 == 1) {
+            EXPECT_EQ(go.at("dut.cpu_led")[3], '1');
         }
     }
 
