@@ -115,7 +115,8 @@ bool edit(toml::table& root, std::minstd_rand& random) {
             array[at].visit([&](const auto& element) {
                 auto copy = element;  // before the array moves its elements
                 if constexpr (std::is_same_v<decltype(copy), toml::table>)
-                    if (auto* name = copy.template get_as<std::string>("name")) *name = name->get() + "_" + std::to_string(at);
+                    if (auto* name = copy.template get_as<std::string>("name"))
+                        *name = name->get() + "_" + std::to_string(at);
                 array.insert(array.cbegin() + ptrdiff_t(at), std::move(copy));
             });
             return true;
@@ -156,7 +157,8 @@ bool edit(toml::table& root, std::minstd_rand& random) {
 struct Reach {
     uint64_t inputs = 0, read = 0, elaborated = 0;
     ~Reach() {
-        std::fprintf(stderr, "elaboration_fuzzer: %llu inputs, %llu read as a unit and went to elaboration, %llu elaborated\n",
+        std::fprintf(stderr,
+                     "elaboration_fuzzer: %llu inputs, %llu read as a unit and went to elaboration, %llu elaborated\n",
                      (unsigned long long)inputs, (unsigned long long)read, (unsigned long long)elaborated);
     }
 } reach;

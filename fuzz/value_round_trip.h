@@ -45,7 +45,8 @@ inline std::string value_fault(const engine::Value& value, const engine::ObjectD
 
 // The first value of `unit` that does not read back, as a message; empty when all do.
 inline std::string round_trip_fault(const engine::UnitData& unit) {
-    for (const auto* list : {&unit.ports, &unit.signals, &unit.parameters, &unit.constants, &unit.variables, &unit.tables})
+    for (const auto* list :
+         {&unit.ports, &unit.signals, &unit.parameters, &unit.constants, &unit.variables, &unit.tables})
         for (const engine::ObjectDecl& decl : *list)
             if (std::string fault = round_trip_detail::value_fault(decl.value, decl, decl.name); !fault.empty())
                 return fault;

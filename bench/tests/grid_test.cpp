@@ -156,7 +156,8 @@ TEST(Grid, GridSimNamesItselfAndRefusesNetlistsItCannotUse) {
         int exit_code;
         std::string output;
     } cases[] = {
-        {"a FIFO", files.fifo.string(), 2, "grid_sim: error: " + files.fifo.string() + ": cannot open the netlist: it is a FIFO"},
+        {"a FIFO", files.fifo.string(), 2,
+         "grid_sim: error: " + files.fifo.string() + ": cannot open the netlist: it is a FIFO"},
         {"/dev/zero", files.zero.string(), 2,
          "grid_sim: error: " + files.zero.string() + ": cannot open the netlist: it is a character device"},
         {"no cells", files.text("none.net", "# nothing here\n").string(), 2, "none.net: the netlist has no cells"},
@@ -174,7 +175,10 @@ TEST(Grid, GridSimNamesItselfAndRefusesNetlistsItCannotUse) {
     // The same grid with either line end: the same events.
     const auto lf_run = test_files::run_command(std::string(GRID_SIM_PATH) + " " + grid + " --stop-time=50ns --stats");
     const auto cr_run = test_files::run_command(std::string(GRID_SIM_PATH) + " " + cr + " --stop-time=50ns --stats");
-    const auto events = [](const std::string& out) { return out.substr(out.find("events"), out.find('\n', out.find("events")) - out.find("events")); };
+    const auto events = [](const std::string& out) {
+        const size_t at = out.find("events");
+        return out.substr(at, out.find('\n', at) - at);
+    };
     EXPECT_EQ(events(cr_run.output), events(lf_run.output));
 }
 

@@ -34,10 +34,12 @@ int main(int argc, char** argv) {
                 throw flow::FlowError("'" + unit + "' is not a unit of the cell library (no data file " + path + ")");
             return cache.emplace(unit, engine::load_unit(std::filesystem::path(root) / path, path)).first->second;
         };
-        const std::string boundary_text = flow::read_input_file(boundary_path, engine::kMaxDataFileBytes, "the boundary file");
+        const std::string boundary_text =
+            flow::read_input_file(boundary_path, engine::kMaxDataFileBytes, "the boundary file");
         const engine::UnitData boundary = engine::parse_unit(boundary_text, boundary_path);
-        const flow::Netlist netlist = flow::read_yosys_netlist(
-            flow::read_input_file(netlist_path, flow::kMaxNetlistFileBytes, "the synthesis result"), netlist_path, boundary.entity);
+        const std::string netlist_text =
+            flow::read_input_file(netlist_path, flow::kMaxNetlistFileBytes, "the synthesis result");
+        const flow::Netlist netlist = flow::read_yosys_netlist(netlist_text, netlist_path, boundary.entity);
         const flow::Conversion result = flow::convert_netlist(netlist, boundary, boundary_text, units);
         flow::write_output_file(argv[4], result.data_file);
         flow::write_output_file(argv[5], flow::tables_text(result.tables));

@@ -201,7 +201,8 @@ std::string read_bounded(const std::filesystem::path& file, const std::string& d
     } catch (const FileError& e) {
         const std::string named = file.string() == display_path ? std::string() : " " + file.string();
         throw DataFileError(display_path, 0, "",
-                            std::string(e.opening() ? "cannot open" : "cannot read") + " data file" + named + ": " + e.what());
+                            std::string(e.opening() ? "cannot open" : "cannot read") + " data file" + named + ": " +
+                                e.what());
     }
 }
 
