@@ -1,45 +1,19 @@
-// libFuzzer target: any input either reads as a unit or fails with a DataFileError. Values that
-// were read must also survive format_value -> parse_value_text unchanged.
+// libFuzzer target: any input either reads as a unit or fails with a DataFileError, and every
+// value read prints and reads back unchanged (fuzz/value_round_trip.h).
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz/value_round_trip.h"
 #include "platform/engine/data_files/data_file.h"
 
-namespace {
-
-using namespace nelto::engine;
-
-// A string prints as it stands; when it begins and ends with a quote it reads back as a string
-// literal, without them. Every other value prints as text that reads back unchanged.
-bool prints_as_literal(const ObjectDecl& decl, const std::string& text) {
-    const Type& t = *decl.type;
-    const bool string = t.is_array() && t.element && t.element->kind == Type::Kind::scalar &&
-                        t.element->scalar == ScalarKind::character;
-    return string && text.size() >= 2 && text.front() == '"' && text.back() == '"';
-}
-
-void check_round_trip(const ObjectDecl& decl) {
-    const std::string text = format_value(decl.value);
-    if (prints_as_literal(decl, text)) return;
-    try {
-        const Value again = parse_value_text(text, decl.type, "round-trip", decl.line, decl.name);
-        if (again.bytes == decl.value.bytes) return;
-        std::fprintf(stderr, "'%s': %s reads back as %s\n", decl.name.c_str(), text.c_str(),
-                     format_value(again).c_str());
-    } catch (const DataFileError& e) {
-        std::fprintf(stderr, "'%s': %s does not read back: %s\n", decl.name.c_str(), text.c_str(), e.what());
-    }
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace nelto::engine;
     try {
         const UnitData unit = parse_unit(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.didat");
-        for (const auto* list :
-             {&unit.ports, &unit.signals, &unit.parameters, &unit.constants, &unit.variables, &unit.tables})
-            for (const ObjectDecl& decl : *list) check_round_trip(decl);
+        if (const std::string fault = nelto::fuzz::round_trip_fault(unit); !fault.empty()) {
+            std::fprintf(stderr, "%s\n", fault.c_str());
+            std::abort();
+        }
     } catch (const DataFileError&) {
     }
     return 0;

@@ -103,6 +103,7 @@ Elaboration elaborate_under_fixed_top(std::string_view unit_text, const std::str
         result.message = error.what();
         return result;
     }
+    result.read = true;
     testbench::TestBench bench;
     bench.set_data_root(data_root);
     try {

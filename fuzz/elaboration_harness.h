@@ -15,6 +15,7 @@ enum class Outcome { elaborated, refused, aborted };
 
 struct Elaboration {
     Outcome outcome = Outcome::refused;
+    bool read = false;    // the text read as a unit's data file, and elaboration was tried
     std::string message;  // the refusal's text
 };
 

@@ -3,10 +3,12 @@
 // READ of a character or a string, and HREAD. Whatever the text, every operation must stay
 // inside the line, keep the line's bounds consistent, and leave HREAD's target either the
 // digits read (GOOD) or all '0'.
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,25 +68,54 @@ void consume(access_object* line, int32_t word_bits, uint8_t mode) {
     }
 }
 
+// The readers open files below the data root only: the input goes to a file in a directory of
+// the fuzzer's own, which becomes the data root, and is opened by its name there. The directory
+// goes when the fuzzer ends.
+struct InputDirectory {
+    std::string path;
+    InputDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nelto_stdpkg_fuzz_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("stdpkg_fuzzer: cannot make its input directory");
+            std::abort();
+        }
+        path = std::filesystem::canonical(pattern).string();
+    }
+    ~InputDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::string& input_directory() {
+    static const InputDirectory directory;
+    return directory.path;
+}
+
+constexpr const char* kInputName = "input.txt";
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const int32_t word_bits = data[0] % 80;
     const uint8_t mode = data[1];
-    static const std::string path = "/tmp/nelto_stdpkg_fuzz_" + std::to_string(::getpid()) + ".txt";
-    static const bool cleanup_registered = std::atexit([] { std::remove(path.c_str()); }) == 0;
-    (void)cleanup_registered;
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data + 2, 1, size - 2, f);
-        std::fclose(f);
+    const std::string& directory = input_directory();
+    {
+        std::ofstream out(std::filesystem::path(directory) / kInputName, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data + 2), std::streamsize(size - 2));
+        check(bool(out.flush()), "the input file is written");
     }
 
     auto& engine = nelto::engine::engine();
+    engine.options.data_root = directory;
     engine.report_sink = [](const nelto::engine::Report&) {};
     file_object* file = qni_create_file_variable_in_buffer(nullptr, "int_infile", nullptr, 0, 0, 1);
-    const vector_bounds name_bounds{1, int32_t(path.size()), 1, int32_t(path.size())};
-    std_textio_file_open2(file, reinterpret_cast<const uint8_t*>(path.data()), &name_bounds, QNI_READ_MODE);
+    const std::string name = kInputName;
+    const vector_bounds name_bounds{1, int32_t(name.size()), 1, int32_t(name.size())};
+    check(std_textio_file_open2(file, reinterpret_cast<const uint8_t*>(name.data()), &name_bounds, QNI_READ_MODE) ==
+              QNI_OPEN_OK,
+          "the input file opens");
     access_object line{};
     size_t lines = 0;
     while (!std_textio_endfile(file)) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages) when it is missing.
+# Installs what the build needs (Debian packages) when it is missing, and the packages named as
+# arguments (scripts/fuzz.sh adds clang and its fuzzer runtime).
 set -euo pipefail
 # The netlist generator's check needs python3; the soft processor's flow and its tests need yosys,
 # Icarus Verilog and the RISC-V cross compiler.
 packages=(cmake g++ make python3 libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-          yosys iverilog gcc-riscv64-unknown-elf)
+          yosys iverilog gcc-riscv64-unknown-elf "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

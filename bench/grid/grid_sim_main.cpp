@@ -2,7 +2,7 @@
 // --real-cells (anywhere on the command line) is grid_sim's own: the lut6 cells and the
 // flip-flops they feed become the primitive library's units. Everything else after the netlist
 // goes to the engine (--stop-time, --stats, --vcd, ...); the exit code is the engine's, or 2
-// when the netlist cannot be read.
+// when the netlist cannot be read. Every message starts with "grid_sim:".
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "startup/heap_setup.h"
 #include "startup/package_images.h"
 #include "engine/qni.h"
+#include "platform/engine/core/diagnostics.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int raw_argc, char** raw_argv) {
+    nelto::engine::set_program_name("grid_sim");
     // Takes out grid_sim's own option; the engine sees the rest.
     std::vector<char*> kept;
     bool real_cells = false;

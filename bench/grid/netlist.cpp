@@ -1,12 +1,9 @@
 #include "bench/grid/netlist.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <algorithm>
 #include <functional>
+
+#include "platform/engine/core/whole_file.h"
 
 namespace nelto::bench {
 
@@ -203,29 +200,45 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The end of the line that starts at `at`: a line ends at LF, CR LF or a lone CR.
+size_t line_end(std::string_view text, size_t at) {
+    const size_t end = text.find_first_of("\r\n", at);
+    return end == std::string_view::npos ? text.size() : end;
+}
+
+// Where the next line starts after a line that ends at `end`.
+size_t next_line(std::string_view text, size_t end) {
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') return end + 2;
+    return end + 1;
+}
+
+}  // namespace
+
 Netlist parse_netlist(std::string_view text, const std::string& path) {
-    Parser parser(path, size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t lines = 0;
+    for (size_t at = 0; at < text.size(); at = next_line(text, line_end(text, at))) ++lines;
+    Parser parser(path, lines);
     int number = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = line_end(text, at);
         parser.line(text.substr(at, end - at), ++number);
-        at = end + 1;
+        at = next_line(text, end);
     }
     return parser.finish();
 }
 
 Netlist load_netlist(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) throw NetlistError(file + ": cannot read the netlist: it is a directory");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw NetlistError(file + ": cannot open the netlist: " + std::strerror(errno));
     std::string text;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, size_t(in.gcount()));
-    if (in.bad()) throw NetlistError(file + ": cannot read the netlist: " + std::strerror(errno));
-    return parse_netlist(text, file);
+    try {
+        text = engine::read_whole_file(file, kMaxNetlistBytes, "a netlist");
+    } catch (const engine::FileError& error) {
+        throw NetlistError(file + ": cannot " + (error.opening() ? "open" : "read") + " the netlist: " + error.what());
+    }
+    Netlist netlist = parse_netlist(text, file);
+    if (netlist.cells.empty()) throw NetlistError(file + ": the netlist has no cells");
+    return netlist;
 }
 
 }  // namespace nelto::bench

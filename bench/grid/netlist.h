@@ -6,7 +6,8 @@
 //   lut4 NAME INIT OUT IN0 IN1 IN2 IN3             INIT: 4 hex digits
 //   dff  NAME INIT OUT CLK D                       INIT: 0 or 1
 //
-// Names are VHDL basic identifiers, case-insensitive. Net `clk` is the harness clock.
+// Lines end with LF, CR LF or a lone CR. Names are VHDL basic identifiers, case-insensitive.
+// Net `clk` is the harness clock.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +47,11 @@ public:
 // Parses netlist text; `path` names it in messages. Throws NetlistError.
 Netlist parse_netlist(std::string_view text, const std::string& path);
 
-// Reads and parses a netlist file. Throws NetlistError.
+// The largest netlist file read: about four million cells.
+inline constexpr uint64_t kMaxNetlistBytes = uint64_t{256} << 20;
+
+// Reads and parses a netlist file: a regular file of at most kMaxNetlistBytes (a FIFO or a device
+// is refused, not waited on or read without end) with at least one cell. Throws NetlistError.
 Netlist load_netlist(const std::string& file);
 
 }  // namespace nelto::bench

@@ -2,6 +2,7 @@
 // the same netlist evaluated directly in C++.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "bench/grid/top_unit.h"
 #include "engine/qni.h"
 #include "platform/engine/testbench/testbench.h"
+#include "tests/support/hostile_files.h"
 
 using namespace nelto::bench;
 using nelto::testbench::ns;
@@ -131,20 +133,53 @@ TEST(Grid, GridSimRunsANetlistWithTheEngineOptions) {
         {"", 2, "Usage: grid_sim NETLIST"},
     };
     for (const Case& c : cases) {
-        std::string command = std::string(GRID_SIM_PATH) + " " + c.args + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status)) << command;
-        EXPECT_EQ(WEXITSTATUS(status), c.exit_code) << command << "\n" << output;
-        EXPECT_NE(output.find(c.output), std::string::npos) << command << "\n" << output;
+        const std::string command = std::string(GRID_SIM_PATH) + " " + c.args;
+        const auto r = test_files::run_command(command);
+        EXPECT_EQ(r.status, c.exit_code) << command << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.output), std::string::npos) << command << "\n" << r.output;
     }
     std::ifstream recorded(vcd);
     std::string text((std::istreambuf_iterator<char>(recorded)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("q_3_3"), std::string::npos) << "the waveform holds the grid's nets";
+}
+
+// Every message grid_sim prints names grid_sim, the engine's included; a netlist it cannot use
+// (not a regular file, no cells) is refused at once, and one with CR line ends runs.
+TEST(Grid, GridSimNamesItselfAndRefusesNetlistsItCannotUse) {
+    const test_files::HostileInputs files("nelto_grid_sim");
+    const std::string grid = files.text("grid.net", generate_grid(2, 2)).string();
+    std::string cr_text = generate_grid(2, 2);
+    std::replace(cr_text.begin(), cr_text.end(), '\n', '\r');
+    const std::string cr = files.text("cr.net", cr_text).string();
+    const struct {
+        std::string what, args;
+        int exit_code;
+        std::string output;
+    } cases[] = {
+        {"a FIFO", files.fifo.string(), 2,
+         "grid_sim: error: " + files.fifo.string() + ": cannot open the netlist: it is a FIFO"},
+        {"/dev/zero", files.zero.string(), 2,
+         "grid_sim: error: " + files.zero.string() + ": cannot open the netlist: it is a character device"},
+        {"no cells", files.text("none.net", "# nothing here\n").string(), 2, "none.net: the netlist has no cells"},
+        {"a bad engine option", grid + " --stop-time=soon", 2, "grid_sim: error: --stop-time: bad time 'soon'"},
+        {"an argument the engine does not take", grid + " extra", 2,
+         "grid_sim: error: unexpected argument 'extra' (grid_sim takes options only; see --help)"},
+        {"CR line ends", cr + " --stop-time=50ns --stats", 0, "events"},
+    };
+    for (const auto& c : cases) {
+        const auto r = test_files::run_command(std::string(GRID_SIM_PATH) + " " + c.args);
+        EXPECT_EQ(r.status, c.exit_code) << c.what << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.output), std::string::npos) << c.what << "\n" << r.output;
+        EXPECT_EQ(r.output.find("nelto_sim"), std::string::npos) << c.what << "\n" << r.output;
+    }
+    // The same grid with either line end: the same events.
+    const auto lf_run = test_files::run_command(std::string(GRID_SIM_PATH) + " " + grid + " --stop-time=50ns --stats");
+    const auto cr_run = test_files::run_command(std::string(GRID_SIM_PATH) + " " + cr + " --stop-time=50ns --stats");
+    const auto events = [](const std::string& out) {
+        const size_t at = out.find("events");
+        return out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_EQ(events(cr_run.output), events(lf_run.output));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/grid/netlist.h"
+#include "tests/support/hostile_files.h"
 
 using namespace nelto::bench;
 
@@ -68,6 +69,31 @@ TEST(Netlist, FaultsNameFileLineAndItem) {
     }
 }
 
+// LF, CR LF and a lone CR each end a line: the cells and the lines that faults name are the same.
+TEST(Netlist, EveryLineEndEndsALine) {
+    const struct {
+        const char* what;
+        const char* end;
+    } ends[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        const std::string nl = e.end;
+        const Netlist n = parse_netlist("# two cells" + nl + nl + "dff a 0 q clk y # D is y" + nl + "lut4 l 6996 y q q q q", "t.net");
+        ASSERT_EQ(n.cells.size(), 2u);
+        EXPECT_EQ(n.cells[0].line, 3);
+        EXPECT_EQ(n.cells[1].name, "l");
+        EXPECT_EQ(n.cells[1].line, 4);
+        try {
+            parse_netlist("# c" + nl + "dff a 0 q clk q" + nl + nl + "lut4 b 6996 y q x q q" + nl, "t.net");
+            ADD_FAILURE() << "accepted";
+        } catch (const NetlistError& error) {
+            EXPECT_EQ(std::string(error.what()), "t.net:4: net 'x' is read by cell 'b' but no cell drives it");
+        }
+    }
+    // Every kind of line end in one file, a blank line of each among them.
+    EXPECT_EQ(parse_netlist("dff a 0 q clk q\r\r\n\n\rdff b 0 r clk q\r", "t.net").cells.at(1).line, 5);
+}
+
 TEST(Netlist, UnreadableFileIsNamed) {
     for (std::string file : {std::string("/nonexistent/grid.net"), ::testing::TempDir()}) {
         try {
@@ -77,6 +103,34 @@ TEST(Netlist, UnreadableFileIsNamed) {
             EXPECT_EQ(std::string(error.what()).rfind(file + ": cannot ", 0), 0u) << error.what();
         }
     }
+}
+
+// A file that is not a regular one is refused before it is read (a FIFO would wait for ever,
+// /dev/zero never end), as is one larger than the bound or one without a cell.
+TEST(Netlist, LoadRefusesFilesThatAreNotRegularTooLargeOrWithoutCells) {
+    const test_files::HostileInputs files("nelto_grid_inputs");
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        std::string message;
+    } cases[] = {
+        {"a FIFO", files.fifo, ": cannot open the netlist: it is a FIFO"},
+        {"a link to /dev/zero", files.zero, ": cannot open the netlist: it is a character device"},
+        {"a directory", files.dir, ": cannot open the netlist: it is a directory"},
+        {"a file larger than the bound", files.sized("huge.net", kMaxNetlistBytes + 1),
+         ": cannot open the netlist: it has 268435457 bytes, more than the 268435456 a netlist may have"},
+        {"an empty file", files.text("empty.net", ""), ": the netlist has no cells"},
+        {"comments only, lines ended by CR", files.text("cr.net", "# a\r# b\r\r"), ": the netlist has no cells"},
+    };
+    for (const auto& c : cases) {
+        try {
+            load_netlist(c.file.string());
+            ADD_FAILURE() << "read " << c.what;
+        } catch (const NetlistError& error) {
+            EXPECT_EQ(std::string(error.what()), c.file.string() + c.message) << c.what;
+        }
+    }
+    EXPECT_EQ(load_netlist(files.text("one.net", "# a\rdff a 0 q clk q\r").string()).cells.size(), 1u);
 }
 
 }  // namespace

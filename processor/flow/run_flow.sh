@@ -8,7 +8,8 @@
 #                                      the processor system's data file (boundary + netlist)
 #   vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/dolmin/a_*.didat of the lookup-table units
 # The tools come from the build directory (targets image_split, netlist_convert, lut_contents);
-# the work directory receives the firmware ELF file and the synthesis netlist and log.
+# the work directory receives the firmware ELF file and the synthesis netlist and log. Any path
+# may hold spaces.
 set -euo pipefail
 build="$1" work="$2" out="$3"
 mkdir -p "$work" "$out/vesk/bram_init" "$out/processor/flow" \
@@ -20,9 +21,12 @@ processor/flow/build_program.sh "$work/firmware.elf" processor/firmware/start.S 
 "$build/tools/processor_flow/image_split" "$work/firmware.elf" "$out/vesk/bram_init" firmware
 
 # 2. Synthesis: the RTL onto the flip-flop, RAM and shift-register units and generic lookup tables.
-yosys -q -l "$work/synthesis.log" -p "read_verilog -lib processor/flow/units.v; read_verilog processor/rtl/cells.v; \
-read_verilog $(tr '\n' ' ' < processor/rtl/sources.f); script processor/flow/synth.ys; \
-tee -q -o $work/synthesis_stat.txt stat; write_json $work/synthesis.json"
+# The work directory's files are named on yosys's command line, never inside its script, whose
+# words a space or a ';' in a path would split: the log with -l, the netlist with -o, and the
+# statistics through standard output.
+yosys -q -l "$work/synthesis.log" -o "$work/synthesis.json" -p "read_verilog -lib processor/flow/units.v; \
+read_verilog processor/rtl/cells.v; read_verilog $(tr '\n' ' ' < processor/rtl/sources.f); \
+script processor/flow/synth.ys; tee -q -o /dev/stdout stat" > "$work/synthesis_stat.txt"
 
 # 3. The lookup tables onto the units' tables, and the netlist into the data file.
 "$build/tools/processor_flow/netlist_convert" "$work/synthesis.json" processor/flow/vindarelle_nelto_boundary.didat . \

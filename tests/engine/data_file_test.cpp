@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 
+#include "fuzz/value_round_trip.h"
+
 namespace nelto::engine {
 namespace {
 
@@ -35,24 +37,8 @@ std::string hex(const std::vector<uint8_t>& bytes) {
 
 TypeRef type_of(const std::string& text) { return parse_type(text, {}, "test", 1, "t"); }
 
-// What format_value prints of a value reads back as the same value; a string that begins and
-// ends with a quote excepted (it prints as it stands and reads back as a string literal).
-void expect_round_trip(const UnitData& unit) {
-    for (const auto* list :
-         {&unit.ports, &unit.signals, &unit.parameters, &unit.constants, &unit.variables, &unit.tables}) {
-        for (const ObjectDecl& decl : *list) {
-            const std::string text = format_value(decl.value);
-            const bool string = decl.type->is_array() && decl.type->scalar == ScalarKind::character &&
-                                decl.type->element->kind == Type::Kind::scalar;
-            if (string && text.size() >= 2 && text.front() == '"' && text.back() == '"') continue;
-            try {
-                EXPECT_EQ(parse_value_text(text, decl.type, "again", 1, decl.name).bytes, decl.value.bytes) << text;
-            } catch (const DataFileError& e) {
-                ADD_FAILURE() << text << " does not read back: " << e.what();
-            }
-        }
-    }
-}
+// What format_value prints of every value reads back as the same value (the fuzzer's property).
+void expect_round_trip(const UnitData& unit) { EXPECT_EQ(nelto::fuzz::round_trip_fault(unit), ""); }
 
 // ---- the documented example -------------------------------------------------------------
 

@@ -55,8 +55,19 @@ TEST(ElaborationFuzzRegressions, EveryInputElaboratesOrIsRefused) {
         ++named;
         EXPECT_EQ(result.outcome, it->second.outcome) << result.message;
         EXPECT_NE(result.message.find(it->second.message), std::string::npos) << result.message;
+        EXPECT_TRUE(result.read) << "each seed reads as a unit and goes to elaboration";
     }
     EXPECT_EQ(named, expected.size());
+}
+
+// The fuzzer counts the inputs that went to elaboration: text that is not a unit's data file
+// does not.
+TEST(ElaborationFuzzRegressions, TextThatIsNotAUnitDoesNotGoToElaboration) {
+    for (const char* text : {"", "format = 1\n", "[[ports]\n"}) {
+        const auto result = nelto::fuzz::elaborate_under_fixed_top(text, NELTO_SOURCE_DIR);
+        EXPECT_FALSE(result.read) << text;
+        EXPECT_EQ(result.outcome, Outcome::refused) << text;
+    }
 }
 
 }  // namespace

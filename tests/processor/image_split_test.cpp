@@ -1,79 +1,19 @@
 // The image splitter: a program's sections become the sixteen block RAM initialisation files,
-// 2 bits of every word in each; a program too large for the memory, a section outside it, or a
-// file that is not a RISC-V ELF program is refused with the file and the section named.
+// 2 bits of every word in each; a program too large for the memory, a section outside it,
+// sections that overlap, a broken section table, or a file that is not a linked RISC-V ELF
+// program is refused with the file and the section named.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "elf_fixture.h"
 #include "tools/processor_flow/flow_error.h"
 #include "tools/processor_flow/image_split.h"
 
 namespace {
 
 namespace flow = nelto::processor_flow;
-
-struct SectionSpec {
-    const char* name;
-    uint32_t address;
-    uint32_t size;
-    bool loaded;        // PROGBITS with contents (else NOBITS)
-    uint8_t fill = 0;   // the contents' bytes
-};
-
-void put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
-    b[at] = uint8_t(v);
-    b[at + 1] = uint8_t(v >> 8);
-}
-void put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + size_t(k)] = uint8_t(v >> (8 * k));
-}
-
-// A minimal ELF file: header, the sections' contents, the name table, the section table.
-std::vector<uint8_t> elf_file(const std::vector<SectionSpec>& sections, uint16_t machine = 243) {
-    std::vector<uint8_t> b(52, 0);
-    const uint8_t ident[] = {0x7F, 'E', 'L', 'F', 1, 1, 1};
-    std::memcpy(b.data(), ident, sizeof ident);
-    put16(b, 16, 2);
-    put16(b, 18, machine);
-    put32(b, 20, 1);
-    std::vector<uint32_t> offsets, name_offsets;
-    std::string names(1, '\0');
-    for (const SectionSpec& s : sections) {
-        offsets.push_back(uint32_t(b.size()));
-        if (s.loaded) b.insert(b.end(), s.size, s.fill);
-        name_offsets.push_back(uint32_t(names.size()));
-        names += s.name;
-        names += '\0';
-    }
-    const uint32_t shstrtab_name = uint32_t(names.size());
-    names += ".shstrtab";
-    names += '\0';
-    const uint32_t names_offset = uint32_t(b.size());
-    b.insert(b.end(), names.begin(), names.end());
-    const uint32_t table = uint32_t(b.size());
-    const uint16_t count = uint16_t(sections.size() + 2);
-    b.resize(b.size() + 40u * count, 0);
-    for (size_t k = 0; k < sections.size(); ++k) {
-        const size_t h = table + 40 * (k + 1);
-        put32(b, h, name_offsets[k]);
-        put32(b, h + 4, sections[k].loaded ? 1 : 8);
-        put32(b, h + 8, 2 | 4);  // SHF_ALLOC | SHF_EXECINSTR
-        put32(b, h + 12, sections[k].address);
-        put32(b, h + 16, offsets[k]);
-        put32(b, h + 20, sections[k].size);
-    }
-    const size_t h = table + 40 * (sections.size() + 1);
-    put32(b, h, shstrtab_name);
-    put32(b, h + 4, 3);
-    put32(b, h + 16, names_offset);
-    put32(b, h + 20, uint32_t(names.size()));
-    put32(b, 32, table);
-    put16(b, 40, 52);
-    put16(b, 46, 40);
-    put16(b, 48, count);
-    put16(b, 50, uint16_t(count - 1));
-    return b;
-}
+using elf_fixture::elf_file;
 
 std::string error_of(const std::vector<uint8_t>& file) {
     try {
@@ -138,6 +78,72 @@ TEST(ImageSplit, RefusesProgramsThatDoNotFitAndFilesThatAreNotPrograms) {
          "prog.elf: truncated ELF file: the ELF header lies beyond the end of the file"},
     };
     for (const Case& c : cases) EXPECT_NE(error_of(c.file).find(c.message), std::string::npos) << c.what << ": " << error_of(c.file);
+}
+
+// A section table that is damaged or read from the wrong place, or sections that share
+// addresses, are refused: the image would be empty, or one section's bytes would overwrite
+// another's.
+TEST(ImageSplit, RefusesBrokenSectionTablesAndOverlappingSections) {
+    // The program with the little-endian field of `bytes` bytes at `at` set to `value`.
+    const std::vector<uint8_t> program = elf_file({{".text", 0, 16, true}});
+    const auto patched = [&program](size_t at, uint32_t value, size_t bytes) {
+        std::vector<uint8_t> file = program;
+        for (size_t k = 0; k < bytes; ++k) file.at(at + k) = uint8_t(value >> (8 * k));
+        return file;
+    };
+    const uint32_t table = uint32_t(program[32] | program[33] << 8 | program[34] << 16 | program[35] << 24);
+    const uint32_t names_entry = table + 40 * 2;  // null section, .text, the name table
+    const struct {
+        const char* what;
+        std::vector<uint8_t> file;
+        const char* message;
+    } cases[] = {
+        {"a table whose offset points at the file's header", patched(32, 0, 4),
+         "prog.elf: broken section table: its first entry is not the null section"},
+        {"a table whose first entry is a section", patched(table + 4, 1, 4),
+         "prog.elf: broken section table: its first entry is not the null section"},
+        {"a name table that is not a string table", patched(names_entry + 4, 1, 4),
+         "prog.elf: broken section table: the section name table (section 2) is not a string table"},
+        {"no section that occupies memory", elf_file({}), "prog.elf: the program has no section that occupies memory"},
+        {"sections of size 0 only", elf_file({{".text", 0, 0, true}}),
+         "prog.elf: the program has no section that occupies memory"},
+        {"an object file, not linked", patched(16, 1, 2), "prog.elf: not a linked program (ELF file type 1)"},
+        {"two sections at one address", elf_file({{".text", 0, 16, true}, {".data", 8, 16, true}}),
+         "prog.elf: sections .text (0x00000000 to 0x0000000f) and .data (0x00000008 to 0x00000017) overlap"},
+        {"a zero-filled section inside another, listed first",
+         elf_file({{".bss", 0x104, 4, false}, {".data", 0x100, 16, true}}),
+         "prog.elf: sections .data (0x00000100 to 0x0000010f) and .bss (0x00000104 to 0x00000107) overlap"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(error_of(c.file), c.message) << c.what;
+    EXPECT_EQ(error_of(elf_file({{".text", 0, 16, true}, {".data", 16, 16, true}, {".bss", 32, 8, false}})),
+              "(accepted)")
+        << "sections that follow each other";
+}
+
+// The name goes into a comment line of every file: a line break would make the rest of it
+// memory contents, so a name is one line of text without control characters.
+TEST(ImageSplit, AProgramNameIsOneLineOfText) {
+    for (const std::string name : {"firmware", "my program (v2)", "ünïcode-name", "a;b'c\"d$e"})
+        EXPECT_NO_THROW(flow::check_program_name(name)) << name;
+    const struct {
+        std::string name;
+        const char* message;
+    } refused[] = {
+        {"", "the program name is empty"},
+        {"fw\n@00000000\n3 3 3", "program name 'fw?@00000000?3 3 3': the control character 0x0a would break"},
+        {"fw\rx", "program name 'fw?x': the control character 0x0d"},
+        {"tab\there", "the control character 0x09"},
+        {std::string("nul\0x", 5), "the control character 0x00"},
+        {"del\x7f", "the control character 0x7f"},
+    };
+    for (const auto& c : refused) {
+        try {
+            flow::check_program_name(c.name);
+            ADD_FAILURE() << "accepted: " << c.name;
+        } catch (const flow::FlowError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(ImageSplit, AProgramFillingTheMemoryExactlyFits) {

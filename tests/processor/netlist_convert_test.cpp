@@ -45,9 +45,10 @@ std::string dff(const std::string& name, const std::string& q, const std::string
            c + R"(, "d": )" + d + "}}";
 }
 
-std::string lut(const std::string& name, const std::string& table, const std::string& a, const std::string& y) {
-    return "\"" + name + R"(": {"hide_name": 1, "type": "$lut", "parameters": {"LUT": ")" + table +
-           R"(", "WIDTH": "00000000000000000000000000000001"}, "connections": {"A": )" + a + R"(, "Y": )" + y + "}}";
+std::string lut(const std::string& name, const std::string& table, const std::string& a, const std::string& y,
+                const std::string& width = R"("WIDTH": "00000000000000000000000000000001")") {
+    return "\"" + name + R"(": {"hide_name": 1, "type": "$lut", "parameters": {"LUT": ")" + table + "\"" +
+           (width.empty() ? "" : ", " + width) + R"(}, "connections": {"A": )" + a + R"(, "Y": )" + y + "}}";
 }
 
 // A boundary like the processor system's: two inputs, a vector output the netlist drives
@@ -185,6 +186,20 @@ TEST(NetlistConvert, RefusesBadNetlistsNamingTheCellAndTheNet) {
          "synth.json: the boundary file's signal 'ready_net' is not an output of the netlist, so nothing would drive it"},
         {"an output port the netlist does not drive", netlist(R"("ready_net": {"direction": "output", "bits": ["0"]})", ""),
          "synth.json: the boundary file's output port 'bus' is neither an output of the netlist nor driven by a copy process"},
+        {"a lookup table without WIDTH",
+         netlist(kPorts, dff("toggle", "[5]", "[2]", "[4]") + ", " + lut("inv", "01", "[5]", "[4]", "")),
+         "synth.json: cell 'inv' (a lookup table) has no parameter WIDTH"},
+        {"a lookup table whose WIDTH is not its inputs' width",
+         netlist(kPorts, dff("toggle", "[5]", "[2]", "[4]") + ", " +
+                             lut("inv", "0101", "[5, 5]", "[4]", R"("WIDTH": "00000000000000000000000000000100")")),
+         "synth.json: cell 'inv' (a lookup table): WIDTH is 4 but port A has 2 bits"},
+        {"a lookup table whose WIDTH is not a binary number",
+         netlist(kPorts, dff("toggle", "[5]", "[2]", "[4]") + ", " + lut("inv", "01", "[5]", "[4]", R"("WIDTH": "1x")")),
+         "synth.json: cell 'inv' (a lookup table): WIDTH '1x' is not a binary number from 0 to 65535"},
+        {"a lookup table whose WIDTH is out of range",
+         netlist(kPorts, dff("toggle", "[5]", "[2]", "[4]") + ", " +
+                             lut("inv", "01", "[5]", "[4]", R"("WIDTH": "10000000000000000")")),
+         "WIDTH '10000000000000000' is not a binary number from 0 to 65535"},
         {"not a netlist", "{\"modules\": [1, 2]}", "synth.json:1: 'netlist': field 'modules' has the wrong kind"},
         {"another module", R"({"modules": {"top": {}}})", "'vindarelle_nelto': the netlist has no module of that name"},
     };

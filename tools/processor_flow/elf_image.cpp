@@ -1,15 +1,16 @@
 #include "tools/processor_flow/elf_image.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "tools/processor_flow/flow_error.h"
+#include "tools/processor_flow/flow_files.h"
 
 namespace nelto::processor_flow {
 
 namespace {
 
+constexpr uint16_t kTypeExecutable = 2;
 constexpr uint16_t kMachineRiscV = 243;
+constexpr uint32_t kSectionNull = 0;
+constexpr uint32_t kSectionStrings = 3;
 constexpr uint32_t kSectionNoBits = 8;
 constexpr uint32_t kFlagAlloc = 2;
 
@@ -37,6 +38,7 @@ std::vector<ElfSection> parse_elf_sections(const std::vector<uint8_t>& file, con
     if (!(file[0] == 0x7F && file[1] == 'E' && file[2] == 'L' && file[3] == 'F')) r.fail("not an ELF file");
     if (file[4] != 1 || file[5] != 1) r.fail("not a 32-bit little-endian ELF file");
     if (r.u16(18) != kMachineRiscV) r.fail("not a RISC-V program (machine " + std::to_string(r.u16(18)) + ")");
+    if (r.u16(16) != kTypeExecutable) r.fail("not a linked program (ELF file type " + std::to_string(r.u16(16)) + ")");
     const uint32_t table = r.u32(32);
     const uint16_t entry_size = r.u16(46);
     const uint16_t count = r.u16(48);
@@ -46,6 +48,12 @@ std::vector<ElfSection> parse_elf_sections(const std::vector<uint8_t>& file, con
     r.need(table, uint64_t(entry_size) * count, "section table");
     if (names_index >= count) r.fail("bad section name table index " + std::to_string(names_index));
     auto header = [&](uint32_t k) { return uint64_t(table) + uint64_t(k) * entry_size; };
+    // A table read from the wrong place, or a damaged one, shows in its fixed entries.
+    if (r.u32(header(0) + 4) != kSectionNull || r.u32(header(0) + 20) != 0)
+        r.fail("broken section table: its first entry is not the null section");
+    if (r.u32(header(names_index) + 4) != kSectionStrings)
+        r.fail("broken section table: the section name table (section " + std::to_string(names_index) +
+               ") is not a string table");
     const uint32_t names_offset = r.u32(header(names_index) + 16);
     const uint32_t names_size = r.u32(header(names_index) + 20);
     r.need(names_offset, names_size, "section name table");
@@ -68,14 +76,13 @@ std::vector<ElfSection> parse_elf_sections(const std::vector<uint8_t>& file, con
         }
         sections.push_back(std::move(s));
     }
+    if (sections.empty()) r.fail("the program has no section that occupies memory");
     return sections;
 }
 
 std::vector<ElfSection> read_elf_sections(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FlowError(path + ": cannot open the program file");
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse_elf_sections(bytes, path);
+    const std::string text = read_input_file(path, kMaxProgramFileBytes, "the program file");
+    return parse_elf_sections(std::vector<uint8_t>(text.begin(), text.end()), path);
 }
 
 }  // namespace nelto::processor_flow

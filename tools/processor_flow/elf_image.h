@@ -16,7 +16,9 @@ struct ElfSection {
 };
 
 // Every section that occupies memory (SHF_ALLOC) with a size above zero, in file order.
-// Throws FlowError naming the file on anything that is not such a program.
+// Throws FlowError naming the file on anything that is not such a program: not a linked 32-bit
+// little-endian RISC-V ELF file, a truncated or broken section table, no such section at all.
+// read_elf_sections reads the file as flow_files.h does.
 std::vector<ElfSection> read_elf_sections(const std::string& path);
 std::vector<ElfSection> parse_elf_sections(const std::vector<uint8_t>& file, const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "tools/processor_flow/image_split.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/processor_flow/flow_error.h"
@@ -16,6 +17,27 @@ std::string hex32(uint64_t v) {
 
 }  // namespace
 
+namespace {
+
+std::string range_of(const ElfSection& s) {
+    return s.name + " (" + hex32(s.address) + " to " + hex32(uint64_t(s.address) + s.size - 1) + ")";
+}
+
+// Two sections that share an address would overwrite each other's contents.
+void refuse_overlaps(const std::vector<ElfSection>& sections, const std::string& path) {
+    std::vector<const ElfSection*> by_address;
+    for (const ElfSection& s : sections) by_address.push_back(&s);
+    std::stable_sort(by_address.begin(), by_address.end(),
+                     [](const ElfSection* a, const ElfSection* b) { return a->address < b->address; });
+    for (size_t k = 1; k < by_address.size(); ++k) {
+        const ElfSection& before = *by_address[k - 1];
+        if (uint64_t(before.address) + before.size > by_address[k]->address)
+            throw FlowError(path + ": sections " + range_of(before) + " and " + range_of(*by_address[k]) + " overlap");
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> memory_image(const std::vector<ElfSection>& sections, const std::string& path) {
     uint64_t total = 0;
     for (const ElfSection& s : sections) total += s.size;
@@ -26,12 +48,30 @@ std::vector<uint8_t> memory_image(const std::vector<ElfSection>& sections, const
     for (const ElfSection& s : sections) {
         const uint64_t end = uint64_t(s.address) + s.size;
         if (end > kMemoryBytes)
-            throw FlowError(path + ": section " + s.name + " (" + hex32(s.address) + " to " + hex32(end - 1) +
-                            ") lies outside the memory (0x00000000 to " + hex32(kMemoryBytes - 1) + ")");
+            throw FlowError(path + ": section " + range_of(s) + " lies outside the memory (0x00000000 to " +
+                            hex32(kMemoryBytes - 1) + ")");
+    }
+    refuse_overlaps(sections, path);
+    for (const ElfSection& s : sections) {
         if (s.has_contents)
             for (uint32_t k = 0; k < s.size; ++k) memory[s.address + k] = s.bytes[k];
     }
     return memory;
+}
+
+void check_program_name(const std::string& name) {
+    if (name.empty()) throw FlowError("the program name is empty");
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02x", byte);
+            std::string shown;
+            for (const char d : name) shown += static_cast<unsigned char>(d) < 0x20 || d == 0x7F ? '?' : d;
+            throw FlowError("program name '" + shown + "': the control character " + code +
+                            " would break the files' heading line (a name is one line of text)");
+        }
+    }
 }
 
 std::string slice_file_name(int slice) {

@@ -20,8 +20,13 @@ constexpr uint32_t kWords = kMemoryBytes / 4;
 // program file when the sections need more than the memory holds, or a section lies outside it.
 std::vector<uint8_t> memory_image(const std::vector<ElfSection>& sections, const std::string& path);
 
+// The program name written into every file's heading, a comment line: it must be one line of
+// text without control characters (a line break would end the comment and make the rest of the
+// name memory contents). Throws FlowError naming the name when it is empty or is not such text.
+void check_program_name(const std::string& name);
+
 // The text of initialisation file `slice` (0 to 15) for a memory image; `program` names the
-// program in the file's heading.
+// program in the file's heading (check_program_name).
 std::string slice_file_text(const std::vector<uint8_t>& memory, int slice, const std::string& program);
 
 // The file name of slice k: imem_slice_NN.hex.

@@ -545,6 +545,28 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A lookup table's WIDTH (a binary number, as yosys writes parameters) is the width of its
+// input A.
+void check_lut_width(const NetlistCell& cell, const std::string& path) {
+    const std::string who = path + ": cell '" + cell.name + "' (a lookup table)";
+    const std::string* text = cell.parameter("WIDTH");
+    if (!text) throw FlowError(who + " has no parameter WIDTH");
+    const size_t first = text->find('1');
+    if (text->empty() || text->find_first_not_of("01") != std::string::npos ||
+        (first != std::string::npos && text->size() - first > 16))
+        throw FlowError(who + ": WIDTH '" + *text + "' is not a binary number from 0 to 65535");
+    const size_t width = first == std::string::npos ? 0 : std::stoul(text->substr(first), nullptr, 2);
+    const std::vector<Bit>* a = cell.connection("A");
+    const size_t inputs = a ? a->size() : 0;
+    if (width != inputs)
+        throw FlowError(who + ": WIDTH is " + std::to_string(width) + " but port A has " + std::to_string(inputs) +
+                        " bits");
+}
+
+}  // namespace
+
 const std::vector<std::string>& synthesis_units() {
     static const std::vector<std::string> units = {
         "dolmin_a_0350208134_1521797606",  // dff_plain, starts at '0'
@@ -587,6 +609,7 @@ void check_netlist(const Netlist& netlist, const UnitLookup& units) {
     for (const NetlistCell& cell : netlist.cells) {
         const std::string who = "cell '" + cell.name + "'";
         if (cell.type == "$lut") {
+            check_lut_width(cell, netlist.path);
             for (const auto& [port, bits] : cell.connections) {
                 if (port != "A" && port != "Y") fail(who + " (a lookup table) has a port '" + port + "'");
                 note(bits, port == "Y", who + " (port " + port + ")");

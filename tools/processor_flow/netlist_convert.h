@@ -28,10 +28,10 @@ struct Conversion {
 // and the block RAM slices (bram_slice): the flip-flops, the 32 x 1 RAM and the shift registers.
 const std::vector<std::string>& synthesis_units();
 
-// Checks the netlist: every cell is a generic lookup table, a block RAM slice or a unit of
-// synthesis_units() whose ports it connects by their names and widths; every net that is read
-// is driven, and by one driver only; no cell reads an undefined constant. Throws FlowError
-// naming the netlist file, the cell and the net.
+// Checks the netlist: every cell is a generic lookup table (its WIDTH the width of its input A),
+// a block RAM slice or a unit of synthesis_units() whose ports it connects by their names and
+// widths; every net that is read is driven, and by one driver only; no cell reads an undefined
+// constant. Throws FlowError naming the netlist file, the cell and the net.
 void check_netlist(const Netlist& netlist, const UnitLookup& units);
 
 // Converts a checked netlist. `boundary` is the boundary file (the unit's header, ports, the

@@ -106,7 +106,7 @@ void reject_extras(const std::vector<std::string>& extras) {
         if (!after_marker && argument.size() > 1 && argument[0] == '-') {
             usage_error("unknown option '" + argument.substr(0, argument.find('=')) + "' (see --help)");
         }
-        usage_error("unexpected argument '" + argument + "' (nelto_sim takes options only; see --help)");
+        usage_error("unexpected argument '" + argument + "' (" + program_name() + " takes options only; see --help)");
     }
 }
 

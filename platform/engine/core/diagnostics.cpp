@@ -3,6 +3,11 @@
 namespace nelto::engine {
 
 namespace {
+std::string& name_of_program() {
+    static std::string name = "nelto_sim";
+    return name;
+}
+
 std::string compose(const std::string& file, int line, const std::string& item, const std::string& message) {
     std::string text = file;
     if (line > 0) text += ":" + std::to_string(line);
@@ -18,5 +23,8 @@ DataFileError::DataFileError(std::string file, int line, std::string item, const
       line_(line),
       item_(std::move(item)),
       detail_(message) {}
+
+const std::string& program_name() { return name_of_program(); }
+void set_program_name(std::string name) { name_of_program() = std::move(name); }
 
 }  // namespace nelto::engine

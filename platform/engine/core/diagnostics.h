@@ -23,6 +23,11 @@ private:
     std::string detail_;
 };
 
+// The program's name at the start of its messages ("nelto_sim: error: ..."): "nelto_sim" unless
+// a program built on the engine sets its own before it starts the engine.
+const std::string& program_name();
+void set_program_name(std::string name);
+
 // A bad command line.
 class UsageError : public std::runtime_error {
 public:

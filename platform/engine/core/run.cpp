@@ -49,7 +49,9 @@ void on_time_step() {
     std::fflush(stderr);
 }
 
-void print_error(const std::string& message) { std::fprintf(stderr, "nelto_sim: error: %s\n", message.c_str()); }
+void print_error(const std::string& message) {
+    std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), message.c_str());
+}
 
 // Writes `text` (may be empty) and flushes; false with the reason when that or an earlier
 // write to the stream failed.
@@ -129,7 +131,7 @@ extern "C" int32_t qni_run_simulation(int, char**) {
     }
     if (e.stop_requested) return check_streams(1);  // an elaboration call's report reached the assertion level
     if (int signal = interrupt_signal()) {
-        std::fprintf(stderr, "nelto_sim: %s during elaboration; nothing ran\n", signal_name(signal));
+        std::fprintf(stderr, "%s: %s during elaboration; nothing ran\n", program_name().c_str(), signal_name(signal));
         return 128 + signal;
     }
 
@@ -161,13 +163,14 @@ extern "C" int32_t qni_run_simulation(int, char**) {
     const std::string where = "@" + format_time(e.kernel.now) + "+" + std::to_string(e.kernel.delta);
     int32_t code = e.failed || e.worst_severity >= severity_error || end == RunEnd::stopped ? 1 : 0;
     if (end == RunEnd::stopped && !e.failed)
-        std::fprintf(stderr, "nelto_sim: run stopped at %s by a report of severity %s\n", where.c_str(),
-                     severity_name(e.worst_severity));
+        std::fprintf(stderr, "%s: run stopped at %s by a report of severity %s\n", program_name().c_str(),
+                     where.c_str(), severity_name(e.worst_severity));
     if (!waveform_error.empty()) {
         print_error(waveform_error + (end == RunEnd::halted ? "; the run stopped at " + where : std::string()));
         code = kExitOutputFailed;
     } else if (end == RunEnd::halted && interrupt_signal()) {
-        std::fprintf(stderr, "nelto_sim: run stopped at %s by %s\n", where.c_str(), signal_name(interrupt_signal()));
+        std::fprintf(stderr, "%s: run stopped at %s by %s\n", program_name().c_str(), where.c_str(),
+                     signal_name(interrupt_signal()));
         code = 128 + interrupt_signal();
     }
     if (e.options.stats) {

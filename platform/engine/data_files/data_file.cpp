@@ -1,13 +1,8 @@
 // Reading a unit's data file: the header fields, [[types]] and the object declarations; the
 // processes, instances and elaboration calls are read by their own parts.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <map>
 
+#include "platform/engine/core/whole_file.h"
 #include "platform/engine/data_files/data_file_internal.h"
 #include "platform/engine/data_files/prefetch.h"
 
@@ -199,55 +194,16 @@ UnitData parse_unit(std::string_view text, const std::string& path) {
 
 namespace {
 
-const char* file_kind(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
-
 // The whole file, read without ever waiting on it or taking more than the bound.
 std::string read_bounded(const std::filesystem::path& file, const std::string& display_path) {
-    const std::string named = file.string() == display_path ? std::string() : " " + file.string();
-    const auto refuse = [&](const std::string& problem) {
-        throw DataFileError(display_path, 0, "", "cannot open data file" + named + ": " + problem);
-    };
-    const auto fail = [&](const std::string& problem) {
-        throw DataFileError(display_path, 0, "", "cannot read data file" + named + ": " + problem);
-    };
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) refuse(std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (fstat(fd, &info) != 0) refuse(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) refuse(std::string("it is ") + file_kind(info.st_mode));
-    const auto too_large = [&](uint64_t bytes) {
-        refuse("it has " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxDataFileBytes) +
-             " a data file may have");
-    };
-    if (uint64_t(info.st_size) > kMaxDataFileBytes) too_large(uint64_t(info.st_size));
-    std::string text;
-    text.resize(size_t(info.st_size) + 1);  // one more, to see a file that grew
-    size_t have = 0;
-    for (;;) {
-        if (have == text.size()) {
-            if (have > kMaxDataFileBytes) too_large(have);
-            text.resize(std::min<size_t>(text.size() * 2, kMaxDataFileBytes + 1));
-        }
-        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(std::strerror(errno));
-        if (n == 0) break;
-        have += size_t(n);
+    try {
+        return read_whole_file(file, kMaxDataFileBytes, "a data file");
+    } catch (const FileError& e) {
+        const std::string named = file.string() == display_path ? std::string() : " " + file.string();
+        throw DataFileError(display_path, 0, "",
+                            std::string(e.opening() ? "cannot open" : "cannot read") + " data file" + named + ": " +
+                                e.what());
     }
-    if (have > kMaxDataFileBytes) too_large(have);
-    text.resize(have);
-    return text;
 }
 
 }  // namespace
