@@ -93,13 +93,19 @@ remainder_structure remainder_of(const latency_context& c, int32_t rows, int32_t
     return r;
 }
 
-// Embedded multipliers with a LUT remainder.
-int32_t remainder_latency(const latency_context& c, const operand_ports& ports) {
+// The call's operands as given, before any port assignment widens or raises them.
+struct operands {
+    int32_t a_width, a_type, b_width, b_type;
+};
+
+// Embedded multipliers with a LUT remainder. The structure is chosen from the operands
+// themselves, wider first (ties: B first), in the place of the port record's widths and types.
+int32_t remainder_latency(const latency_context& c, const operand_ports& ports, const operands& o) {
     char* image = c.image;
     const bool trace = c.k.trace_a();
-    // The operands wider first (ties: B first).
-    operand_ports ordered = ports;
-    if (ports.b_width >= ports.a_width) ordered = {ports.b_width, ports.a_width, ports.b_type, ports.a_type, ports.swapped};
+    const operand_ports ordered = o.b_width >= o.a_width
+                                      ? operand_ports{o.b_width, o.a_width, o.b_type, o.a_type, ports.swapped}
+                                      : operand_ports{o.a_width, o.b_width, o.a_type, o.b_type, ports.swapped};
     if (trace) {
         report_value(image, texts::al_order_w1, ordered.a_width, severity_note);
         report_value(image, texts::al_order_t1, ordered.a_type, severity_note);
@@ -182,7 +188,8 @@ int32_t tamrelcorelib_p_1705937335_sub_534262141_2248822682(char* image, const u
     if (mult_kind == k.kind_embedded()) {
         if (resource_option == k.option_embedded_only())
             return whole_product_latency(c, ports, texts::al_embedded_no_class);
-        if (resource_option == k.option_embedded_and_luts()) return remainder_latency(c, ports);
+        if (resource_option == k.option_embedded_and_luts())
+            return remainder_latency(c, ports, {a_width, a_type, b_width, b_type});
         return 0;
     }
     if (mult_kind == k.kind_constant()) {
