@@ -39,10 +39,10 @@ int32_t grid_latency_g(const latency_context& c, const block_grid& grid) {
 int32_t whole_product_latency(const latency_context& c, const operand_ports& ports, text_ref no_rule) {
     const block_grid grid = *mc::embedded_block_grid(c.image, c.family, c.family_bounds, &ports);
     const int64_t count = int64_t(grid.rows) * grid.columns + grid.spare;
-    if (c.classes.t1() || c.classes.b()) return int32_t(count + 2);
+    if (c.classes.t1() || c.classes.b()) return integer_result(c.image, count + 2);
     if (c.classes.g()) return grid_latency_g(c, grid);
     const bool f = c.classes.f();
-    if (c.classes.h() || f) return mc::mult_ceil_log2(c.image, int32_t(count)) + 2 + (f ? 1 : 0);
+    if (c.classes.h() || f) return mc::mult_ceil_log2(c.image, integer_result(c.image, count)) + 2 + (f ? 1 : 0);
     report_text(c.image, no_rule, severity_failure);
     return 0;
 }
@@ -120,7 +120,7 @@ int32_t remainder_latency(const latency_context& c, const operand_ports& ports, 
     }
     const int32_t rows = mc::embedded_rows(image, c.family, c.family_bounds, &ordered);
     const int32_t cols = mc::embedded_cols(image, c.family, c.family_bounds, &ordered);
-    const int32_t count = int32_t(int64_t(rows) * cols);
+    const int32_t count = integer_result(image, int64_t(rows) * cols);
     if (trace) {
         report_value(image, texts::al_rows, rows, severity_note);
         report_value(image, texts::al_cols, cols, severity_note);
@@ -132,7 +132,7 @@ int32_t remainder_latency(const latency_context& c, const operand_ports& ports, 
     if (wide_family) {
         const int32_t before = two_extra ? 1 : 0;
         const int32_t after = one_extra || two_extra ? 1 : 0;
-        return int32_t(int64_t(mc::config_max(image, 2, before + r.depth + after)) + count);
+        return integer_result(image, int64_t(mc::config_max(image, 2, before + r.depth + after)) + count);
     }
     const int32_t base = mc::mult_ceil_log2(image, count) + (f ? 3 : 2);
     return mc::config_max(image, base, (two_extra ? 1 : 0) + r.depth) + 1;

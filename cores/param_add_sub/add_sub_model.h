@@ -292,7 +292,7 @@ struct Model {
         if (p2 < 1 || p2 > 258) report(2, severity_failure);
         if (p1 <= 1 && (p7 == kSignedPosition || p7 == kPinPosition)) report(3, severity_failure);
         if (p2 <= 1 && (p8 == kSignedPosition || p8 == kPinPosition)) report(4, severity_failure);
-        if (p5 != p3 - 1) report(5, severity_failure);
+        if (p5 != int64_t(p3) - 1) report(5, severity_failure);  // in 64 bits: P3 may be INTEGER'LOW
         if (p4 != 0) report(6, severity_failure);
         if (not_flag(p9)) report(7, severity_failure);
         if (not_flag(p17)) report(8, severity_failure);
