@@ -2,56 +2,24 @@
 // edited copies of their data files, run through the program: a value other than the code's is
 // refused before anything runs, naming the data file, the line and the generic, exit code 2.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using program_run::line_of;
+using program_run::read_text;
+using program_run::Result;
+using program_run::write_text;
 
-struct Result {
-    int exit_code = -1;
-    std::string out;  // stdout and stderr together
-};
-
-Result run_in(const fs::path& directory) {
-    const std::string command = "cd '" + directory.string() + "' && " + NELTO_SIM_PATH + " --stop-time=10ns 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-int line_of(const std::string& text, const std::string& piece) {
-    const size_t at = text.find(piece);
-    return at == std::string::npos ? -1 : 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
-}
+Result run_in(const fs::path& directory) { return program_run::run_in(directory, "--stop-time=10ns"); }
 
 const std::string kLibrary = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/tamrelcorelib/";
 std::string file_of(const char* unit) { return kLibrary + "a_" + unit + "_3212880686.didat"; }
