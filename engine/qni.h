@@ -111,6 +111,13 @@ typedef struct qni_type {
 typedef void (*qni_process_fn)(char* image);
 typedef void (*qni_subprogram)(void);  // entries are cast back to their own signature to be called
 
+// A parameter whose value a unit's code is compiled with: an integer, or the position of a
+// boolean or enumeration value.
+typedef struct qni_folded_parameter {
+    const char* name;  // the parameter of the unit's data file
+    int32_t value;
+} qni_folded_parameter;
+
 // Tables carry no terminator; the header before their first entry lets the engine check a
 // table against the data file, and an elaboration call against the subprogram it calls. Build
 // tables with engine/tables.h.
@@ -120,6 +127,11 @@ typedef struct qni_table_header {
     // Subprogram tables: each entry's C signature, as engine/tables.h writes it; null for
     // process tables (every process is void(char*)).
     const char* const* signatures;
+    // A unit compiled for one parameter set: the parameters folded into its code (`folded_count`
+    // of them, null when none). Every instance must be given these values, or elaboration
+    // refuses the data file that gives another.
+    const qni_folded_parameter* folded;
+    uint32_t folded_count;
 } qni_table_header;
 #define QNI_TABLE_MAGIC 0x51544231u
 

@@ -1,7 +1,9 @@
 // Process and subprogram tables of a unit. The table handed to the engine is the entries
 // array; the header in front of it tells the engine the table's length and, for subprograms,
 // each entry's C signature, so that an elaboration call whose signature does not fit the
-// function is refused instead of made.
+// function is refused instead of made. A unit compiled for one parameter set lists in its
+// process table's header the parameter values folded into its code, so that an instance given
+// other values is refused instead of run.
 #pragma once
 
 #include <array>
@@ -14,19 +16,26 @@ namespace qni {
 
 template <std::size_t N>
 struct process_table {
-    qni_table_header header{QNI_TABLE_MAGIC, static_cast<uint32_t>(N), nullptr};
+    qni_table_header header{QNI_TABLE_MAGIC, static_cast<uint32_t>(N), nullptr, nullptr, 0};
     qni_process_fn entries[N];
 };
 
 template <std::size_t N>
 struct subprogram_table {
-    qni_table_header header{QNI_TABLE_MAGIC, static_cast<uint32_t>(N), nullptr};
+    qni_table_header header{QNI_TABLE_MAGIC, static_cast<uint32_t>(N), nullptr, nullptr, 0};
     qni_subprogram entries[N];
 };
 
 template <class... F>
 constexpr process_table<sizeof...(F)> make_process_table(F... fns) {
-    return {{QNI_TABLE_MAGIC, sizeof...(F), nullptr}, {fns...}};
+    return {{QNI_TABLE_MAGIC, sizeof...(F), nullptr, nullptr, 0}, {fns...}};
+}
+
+// The same with the parameters folded into the unit's code (a static array: the engine keeps
+// pointing to it).
+template <std::size_t N, class... F>
+constexpr process_table<sizeof...(F)> make_folded_process_table(const qni_folded_parameter (&folded)[N], F... fns) {
+    return {{QNI_TABLE_MAGIC, sizeof...(F), nullptr, folded, static_cast<uint32_t>(N)}, {fns...}};
 }
 
 namespace signature_detail {
@@ -84,7 +93,7 @@ subprogram_table<sizeof...(F)> make_subprogram_table(F... fns) {
         return {};
     } else {
         static constexpr const char* signatures[] = {signature_detail::c_signature<F>::text.data()...};
-        return {{QNI_TABLE_MAGIC, sizeof...(F), signatures}, {reinterpret_cast<qni_subprogram>(fns)...}};
+        return {{QNI_TABLE_MAGIC, sizeof...(F), signatures, nullptr, 0}, {reinterpret_cast<qni_subprogram>(fns)...}};
     }
 }
 

@@ -74,7 +74,7 @@ const qni_process_fn* no_op_processes(std::size_t count) {
     if (!storage) {
         storage = std::make_unique<char[]>(sizeof(qni_table_header) + sizeof(qni_process_fn) * (count ? count : 1));
         auto* header = reinterpret_cast<qni_table_header*>(storage.get());
-        *header = {QNI_TABLE_MAGIC, uint32_t(count), nullptr};
+        *header = {QNI_TABLE_MAGIC, uint32_t(count), nullptr, nullptr, 0};
         auto* entries = reinterpret_cast<qni_process_fn*>(storage.get() + sizeof(qni_table_header));
         for (std::size_t i = 0; i < count; ++i) entries[i] = &no_op;
     }

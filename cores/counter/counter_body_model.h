@@ -75,6 +75,9 @@ template <Shape S>
 struct Model {
     static constexpr int32_t W = S.width;
 
+    // The parameters folded into the code: the width, and whether the clear follows its port.
+    static constexpr qni_folded_parameter folded_parameters[] = {{"c_width", W}, {"c_has_sclr", S.sclr_wired}};
+
     static int32_t utility_code(std::size_t offset) {
         int32_t v;
         std::memcpy(&v, TAMRELCORELIB_P_1837083571 + offset, sizeof v);
@@ -506,7 +509,7 @@ struct Model {
     }                                                                                                             \
     }                                                                                                             \
     namespace {                                                                                                   \
-    const auto processes_##h = qni::make_process_table(                                                          \
+    const auto processes_##h = qni::make_folded_process_table(model_##h::folded_parameters,                     \
         &tamrelcorelib_a_##h##_p_0, &tamrelcorelib_a_##h##_p_1, &tamrelcorelib_a_##h##_p_2,                       \
         &tamrelcorelib_a_##h##_p_3, &tamrelcorelib_a_##h##_p_4, &tamrelcorelib_a_##h##_p_5,                       \
         &tamrelcorelib_a_##h##_p_6, &tamrelcorelib_a_##h##_p_7, &tamrelcorelib_a_##h##_p_8,                       \

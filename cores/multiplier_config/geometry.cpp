@@ -47,7 +47,7 @@ int32_t operand_blocks_product(char* image, const uint8_t* family, const vector_
                                const operand_ports& ports) {
     const int64_t b_blocks = mc::b_block_count(image, &ports);
     const int64_t a_blocks = mc::a_block_count(image, family, family_bounds, &ports);
-    return int32_t(b_blocks * a_blocks);
+    return integer_result(image, b_blocks * a_blocks);
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ int32_t tamrelcorelib_p_1705937335_sub_4120253916_2248822682(char* image, const 
                                                              const operand_ports* ports) {
     const int64_t rows = mc::embedded_rows(image, family, family_bounds, ports);
     const int64_t cols = mc::embedded_cols(image, family, family_bounds, ports);
-    return int32_t(rows * cols);
+    return integer_result(image, rows * cols);
 }
 
 // embedded_block_grid
@@ -195,11 +195,12 @@ int32_t tamrelcorelib_p_1705937335_sub_2270378450_2248822682(char* image, const 
         const int64_t a_blocks = mc::a_block_count(image, family, family_bounds, ports);
         count = a_blocks * mc::b_block_count(image, ports);
     }
+    const int32_t result = integer_result(image, count);
     if (k.trace_b()) {
-        report_value(image, texts::emc_count, int32_t(count), severity_note);
+        report_value(image, texts::emc_count, result, severity_note);
         report_text(image, texts::emc_leave, severity_note);
     }
-    return int32_t(count);
+    return result;
 }
 
 // embedded_structure_code

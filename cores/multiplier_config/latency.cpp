@@ -39,10 +39,10 @@ int32_t grid_latency_g(const latency_context& c, const block_grid& grid) {
 int32_t whole_product_latency(const latency_context& c, const operand_ports& ports, text_ref no_rule) {
     const block_grid grid = *mc::embedded_block_grid(c.image, c.family, c.family_bounds, &ports);
     const int64_t count = int64_t(grid.rows) * grid.columns + grid.spare;
-    if (c.classes.t1() || c.classes.b()) return int32_t(count + 2);
+    if (c.classes.t1() || c.classes.b()) return integer_result(c.image, count + 2);
     if (c.classes.g()) return grid_latency_g(c, grid);
     const bool f = c.classes.f();
-    if (c.classes.h() || f) return mc::mult_ceil_log2(c.image, int32_t(count)) + 2 + (f ? 1 : 0);
+    if (c.classes.h() || f) return mc::mult_ceil_log2(c.image, integer_result(c.image, count)) + 2 + (f ? 1 : 0);
     report_text(c.image, no_rule, severity_failure);
     return 0;
 }
@@ -93,13 +93,19 @@ remainder_structure remainder_of(const latency_context& c, int32_t rows, int32_t
     return r;
 }
 
-// Embedded multipliers with a LUT remainder.
-int32_t remainder_latency(const latency_context& c, const operand_ports& ports) {
+// The call's operands as given, before any port assignment widens or raises them.
+struct operands {
+    int32_t a_width, a_type, b_width, b_type;
+};
+
+// Embedded multipliers with a LUT remainder. The structure is chosen from the operands
+// themselves, wider first (ties: B first), in the place of the port record's widths and types.
+int32_t remainder_latency(const latency_context& c, const operand_ports& ports, const operands& o) {
     char* image = c.image;
     const bool trace = c.k.trace_a();
-    // The operands wider first (ties: B first).
-    operand_ports ordered = ports;
-    if (ports.b_width >= ports.a_width) ordered = {ports.b_width, ports.a_width, ports.b_type, ports.a_type, ports.swapped};
+    const operand_ports ordered = o.b_width >= o.a_width
+                                      ? operand_ports{o.b_width, o.a_width, o.b_type, o.a_type, ports.swapped}
+                                      : operand_ports{o.a_width, o.b_width, o.a_type, o.b_type, ports.swapped};
     if (trace) {
         report_value(image, texts::al_order_w1, ordered.a_width, severity_note);
         report_value(image, texts::al_order_t1, ordered.a_type, severity_note);
@@ -114,7 +120,7 @@ int32_t remainder_latency(const latency_context& c, const operand_ports& ports) 
     }
     const int32_t rows = mc::embedded_rows(image, c.family, c.family_bounds, &ordered);
     const int32_t cols = mc::embedded_cols(image, c.family, c.family_bounds, &ordered);
-    const int32_t count = int32_t(int64_t(rows) * cols);
+    const int32_t count = integer_result(image, int64_t(rows) * cols);
     if (trace) {
         report_value(image, texts::al_rows, rows, severity_note);
         report_value(image, texts::al_cols, cols, severity_note);
@@ -126,7 +132,7 @@ int32_t remainder_latency(const latency_context& c, const operand_ports& ports) 
     if (wide_family) {
         const int32_t before = two_extra ? 1 : 0;
         const int32_t after = one_extra || two_extra ? 1 : 0;
-        return int32_t(int64_t(mc::config_max(image, 2, before + r.depth + after)) + count);
+        return integer_result(image, int64_t(mc::config_max(image, 2, before + r.depth + after)) + count);
     }
     const int32_t base = mc::mult_ceil_log2(image, count) + (f ? 3 : 2);
     return mc::config_max(image, base, (two_extra ? 1 : 0) + r.depth) + 1;
@@ -182,7 +188,8 @@ int32_t tamrelcorelib_p_1705937335_sub_534262141_2248822682(char* image, const u
     if (mult_kind == k.kind_embedded()) {
         if (resource_option == k.option_embedded_only())
             return whole_product_latency(c, ports, texts::al_embedded_no_class);
-        if (resource_option == k.option_embedded_and_luts()) return remainder_latency(c, ports);
+        if (resource_option == k.option_embedded_and_luts())
+            return remainder_latency(c, ports, {a_width, a_type, b_width, b_type});
         return 0;
     }
     if (mult_kind == k.kind_constant()) {

@@ -186,6 +186,9 @@ inline constexpr text_ref lvcs_value{L::const_lvcs_value, 1};
 // constant_string_to_bits
 inline constexpr text_ref cstb_bad{L::const_cstb_bad, 89};
 
+// an integer result outside INTEGER, of any function
+inline constexpr text_ref result_overflow{L::const_result_overflow, 64};
+
 // Every text above, by its data-file name.
 struct named_text {
     const char* name;
@@ -303,6 +306,7 @@ inline constexpr named_text all[] = {
     {"lvcs_head", lvcs_head},
     {"lvcs_value", lvcs_value},
     {"cstb_bad", cstb_bad},
+    {"result_overflow", result_overflow},
     {"ckmo_option_name", ckmo_option_name},
     {"ckmo_1", ckmo_1},
     {"ckmo_2", ckmo_2},

@@ -11,7 +11,8 @@
 //   returns the data, built in transient memory;
 // - a record argument is the address of the record; a record result is a copy in transient
 //   memory, returned by address (the structs below give the layouts);
-// - BOOLEAN and std_ulogic arguments are one byte; INTEGER 32-bit.
+// - BOOLEAN and std_ulogic arguments are one byte; INTEGER 32-bit; an INTEGER result that the
+//   arithmetic puts outside INTEGER ends the run with a failure report, and 0 is returned.
 // Operand-type codes are the core utility package's (signed 0, unsigned 1); the kind, option,
 // flag and memory codes are this package's constants (its data file).
 #pragma once

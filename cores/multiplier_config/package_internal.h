@@ -135,6 +135,14 @@ inline void report_value(char* image, text_ref t, int32_t value, int32_t severit
 
 // ---- integer arithmetic with the language's checks -------------------------------------------
 
+// A result worked out in 64 bits, as an INTEGER: one outside INTEGER ends the run with a failure
+// report, and the function goes on with 0.
+inline int32_t integer_result(char* image, int64_t value) {
+    if (value >= INT32_MIN && value <= INT32_MAX) return int32_t(value);
+    report_text(image, texts::result_overflow, severity_failure);
+    return 0;
+}
+
 // a / b truncated toward zero; a division by zero or INTEGER'LOW / -1 ends the run.
 inline int32_t divide(int32_t a, int32_t b) { return qni_vhdl_div(a, b); }
 // a mod b with the sign of b; b = 0 ends the run.

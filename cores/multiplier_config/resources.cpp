@@ -27,9 +27,18 @@ constexpr adder_levels kAdderTree[33] = {
     {14, 7, 4, 2, 1}, {15, 7, 4, 2, 1}, {15, 8, 4, 2, 1}, {16, 8, 4, 2, 1}, // 29 to 32
 };
 
+// A rectangle of the product left to LUTs; its widths are worked out in 64 bits.
 struct rectangle {
-    int32_t width1 = 0, width2 = 0;
-    int32_t sum() const { return width1 + width2; }
+    int64_t width1 = 0, width2 = 0;
+    int64_t sum() const { return width1 + width2; }
+    // lut_mult_cost of it; a width outside INTEGER ends the run (cost 0).
+    int64_t cost(char* image) const {
+        if (width1 != int32_t(width1) || width2 != int32_t(width2)) {
+            report_text(image, texts::result_overflow, severity_failure);
+            return 0;
+        }
+        return mc::lut_mult_cost(image, int32_t(width1), int32_t(width2));
+    }
 };
 
 utility::family_name family_of(const uint8_t* data, const vector_bounds* bounds) { return {data, bounds}; }
@@ -83,7 +92,7 @@ int32_t tamrelcorelib_p_1705937335_sub_3346548187_2248822682(char* image, int32_
         const adder_levels& c = kAdderTree[h];
         cost += w * c.c1 + (w + 2) * c.c2 + (w + 6) * c.c3 + (w + 14) * c.c4 + (w + 30) * c.c5;
     }
-    return int32_t(cost);
+    return integer_result(image, cost);
 }
 
 // remainder_lut_cost
@@ -95,14 +104,14 @@ int32_t tamrelcorelib_p_1705937335_sub_199108086_2248822682(char* image, const u
     const embedded_geometry geometry = *mc::embedded_mult_geometry(image, family, family_bounds);
     const int32_t rows = mc::embedded_rows(image, family, family_bounds, ports);
     const int32_t cols = mc::embedded_cols(image, family, family_bounds, ports);
-    const int32_t w1 = ports->a_width, w2 = ports->b_width;
-    const int32_t g0 = geometry.a_port, g1 = geometry.b_port;
+    const int64_t w1 = ports->a_width, w2 = ports->b_width;
+    const int64_t g0 = geometry.a_port, g1 = geometry.b_port;
     const int32_t u1 = is_unsigned(ports->a_type) ? 1 : 0;
     const int32_t u2 = is_unsigned(ports->b_type) ? 1 : 0;
     const int32_t reach1 = u1 && w1 >= g0 ? 1 : 0;
     const int32_t reach2 = u2 && w2 >= g1 ? 1 : 0;
     // The widths that the grid covers.
-    int32_t a = 0, b = 0;
+    int64_t a = 0, b = 0;
     if (rows == 1 && cols == 1) a = std::max(w1, g0) - reach1, b = g1 - reach2;
     else if (rows == 2 && cols == 1) a = g0 + 17 - reach1, b = g1 - reach2;
     else if (rows == 1 && cols == 2) a = g1 + 17 - u1, b = g0 - u2;
@@ -114,17 +123,15 @@ int32_t tamrelcorelib_p_1705937335_sub_199108086_2248822682(char* image, const u
         rectangle r;
         if (a < w1 && !(b < w2 && b >= g1)) r = {w1 - a, w2};
         else if (a >= w1 && (b < w2 || b < g1)) r = {w1, w2 - b};
-        cost = mc::lut_mult_cost(image, r.width1, r.width2);
+        cost = r.cost(image);
     } else if (code == k.structure_two_extra()) {
         rectangle r1, r2;
         if (w1 >= a && w2 >= b) r1 = {a, w2 - b}, r2 = {w1 - a, w2};
         else if (w2 >= a && w1 >= b) r1 = {b, w2 - a}, r2 = {w1 - a, w2};
-        cost = mc::lut_mult_cost(image, r1.width1, r1.width2);
-        cost += mc::lut_mult_cost(image, r2.width1, r2.width2);
-        cost += std::max(r1.sum(), r2.sum()) + 1;
-        if (!wide_family(classes)) cost += int64_t(a) + b;
+        cost = r1.cost(image) + r2.cost(image) + std::max(r1.sum(), r2.sum()) + 1;
+        if (!wide_family(classes)) cost += a + b;
     }
-    return int32_t(cost);
+    return integer_result(image, cost);
 }
 
 // kcm_address_bits
@@ -146,9 +153,9 @@ int32_t tamrelcorelib_p_1705937335_sub_3082368423_2248822682(char* image, int32_
     if (option != k.lut_table_option()) {
         if (depth < 17) return 16;
         if (depth < 257) return int32_t(power);
-        return int32_t(round_up(depth, 256));
+        return integer_result(image, round_up(depth, 256));
     }
-    return int32_t(round_up(depth, power));
+    return integer_result(image, round_up(depth, power));
 }
 
 // check_kcm_memory_option
@@ -219,7 +226,7 @@ int32_t tamrelcorelib_p_1705937335_sub_2700820061_2248822682(char* image, int32_
     const array_arg coef{coefficient, coefficient_bounds};
     if (n == 1 && t_unsigned) {
         const bool low_zero = coef.length() > 0 && coef.at(coef.high()) == '0';
-        result = low_zero && given != 0 ? 1 : int32_t(int64_t(m) + (last && g != 0 ? 1 : 0));
+        result = low_zero && given != 0 ? 1 : integer_result(image, int64_t(m) + (last && g != 0 ? 1 : 0));
     } else {
         bits v;
         if (given != 0) {
@@ -306,10 +313,10 @@ mult_resources* tamrelcorelib_p_1705937335_sub_2548511837_2248822682(
             if (tables <= 0) {
                 // No digit to look up: nothing to build.
             } else if (kcm_memory_option == k.kcm_lut_tables()) {
-                r.luts = int32_t((tables - 1) * q + e1 + (tables - 1) * e0);
+                r.luts = integer_result(image, (tables - 1) * q + e1 + (tables - 1) * e0);
             } else {
                 const int64_t pairs = (tables + 1) / 2;
-                r.luts = pairs < 2 ? 0 : int32_t(q * (tables - 1) - q / 2);
+                r.luts = pairs < 2 ? 0 : integer_result(image, q * (tables - 1) - q / 2);
                 r.memories = !classes.b() ? int32_t(pairs) : pairs > 1 ? int32_t((pairs + 1) / 2) : 0;
             }
         } else if (kcm_memory_option == k.kcm_embedded()) {
@@ -337,7 +344,7 @@ int32_t tamrelcorelib_p_1705937335_sub_3537212681_2248822682(
     const mult_resources* r = mc::estimate_resources(image, family, family_bounds, a_width, a_type, b_width, b_type,
                                                      mult_kind, resource_option, x, kcm_memory_option, coefficient,
                                                      coefficient_bounds);
-    return int32_t(int64_t(r->embedded_new) + r->embedded_other);
+    return integer_result(image, int64_t(r->embedded_new) + r->embedded_other);
 }
 
 // resource_memory_count

@@ -55,8 +55,8 @@ int32_t tamrelcorelib_p_1705937335_sub_2822262955_2248822682(char*, int32_t valu
 }
 
 // stage_count_select
-int32_t tamrelcorelib_p_1705937335_sub_2815394230_2248822682(char*, int32_t value, int32_t flag, int32_t a) {
-    if (flag != 0) return int32_t(int64_t(a) + 1);
+int32_t tamrelcorelib_p_1705937335_sub_2815394230_2248822682(char* image, int32_t value, int32_t flag, int32_t a) {
+    if (flag != 0) return integer_result(image, int64_t(a) + 1);
     return value != 0 ? 1 : 0;
 }
 
@@ -73,8 +73,8 @@ int32_t tamrelcorelib_p_1705937335_sub_2246551439_2248822682(char*, int32_t n) {
 }
 
 // partial_product_count
-int32_t tamrelcorelib_p_1705937335_sub_1510931106_2248822682(char*, int32_t a, int32_t b, int32_t x) {
-    return int32_t(int64_t(x) + 2 * int64_t(b) - (a == b ? 1 : 0));
+int32_t tamrelcorelib_p_1705937335_sub_1510931106_2248822682(char* image, int32_t a, int32_t b, int32_t x) {
+    return integer_result(image, int64_t(x) + 2 * int64_t(b) - (a == b ? 1 : 0));
 }
 
 // floor_log2 (the doubling runs in 64 bits, so every 32-bit n ends)
@@ -111,11 +111,11 @@ int32_t tamrelcorelib_p_1705937335_sub_535428438_2248822682(char*, int32_t a, in
 }
 
 // round_up_multiple_int
-int32_t tamrelcorelib_p_1705937335_sub_762897604_2248822682(char*, int32_t a, int32_t flag1, int32_t m,
+int32_t tamrelcorelib_p_1705937335_sub_762897604_2248822682(char* image, int32_t a, int32_t flag1, int32_t m,
                                                             int32_t flag2) {
     const int64_t x = int64_t(a) + (flag1 != 0 && flag2 != 0 ? 1 : 0);
     const int64_t r = modulo64(x, m);
-    return int32_t(r == 0 ? x : x + m - r);
+    return integer_result(image, r == 0 ? x : x + m - r);
 }
 
 // bit_length30
@@ -127,8 +127,9 @@ int32_t tamrelcorelib_p_1705937335_sub_3136431662_2248822682(char*, int32_t n) {
 
 // carry_event_count: a - b for an odd count with b > 0; otherwise the carries into bit positions 1
 // to n while a counter steps from 0 to count - 1, that is the sum over j of (count - 1) / 2**j.
-int32_t tamrelcorelib_p_1705937335_sub_2925314007_2248822682(char*, int32_t count, int32_t n, int32_t a, int32_t b) {
-    if (b > 0 && count % 2 != 0) return int32_t(int64_t(a) - b);
+int32_t tamrelcorelib_p_1705937335_sub_2925314007_2248822682(char* image, int32_t count, int32_t n, int32_t a,
+                                                             int32_t b) {
+    if (b > 0 && count % 2 != 0) return integer_result(image, int64_t(a) - b);
     const int64_t last = int64_t(count) - 1;
     int64_t carries = 0;
     for (int32_t j = 1; j <= n && j < 32; ++j) carries += last > 0 ? last >> j : 0;

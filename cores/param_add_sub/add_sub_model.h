@@ -25,6 +25,8 @@ namespace nelto::cores::param_add_sub {
 // Processes 0 to 14 drive one control each (process 9 copies b, a vector).
 inline constexpr int kControls = 15;
 inline constexpr int kCopyB = 9, kCarryIn = 13;
+// The controls that a specialisation may wire to the ports sclr, ce and add.
+inline constexpr int kSclrControl = 3, kCeControl = 6, kAddControl = 10;
 
 // The decoded positions of operand types and add modes (the core utility package's decoders).
 enum : uint8_t { kSignedPosition = 0, kUnsignedPosition = 1, kPinPosition = 2 };
@@ -69,6 +71,25 @@ template <Shape S>
 struct Model {
     static constexpr int32_t W = S.width;
     static constexpr int32_t X = S.width + 2;  // the extended operands, indexed W+1 downto 0
+
+    // The parameters folded into the code: the widths and the output's index range, the operand
+    // type, the add mode, the form (a counter's adder shows its sum on s and takes its carry from
+    // c_in) and the controls that follow their port.
+    static constexpr qni_folded_parameter folded_parameters[] = {
+        {"c_a_width", W},
+        {"c_b_width", W},
+        {"c_out_width", W},
+        {"c_low_bit", 0},
+        {"c_high_bit", W - 1},
+        {"c_a_type", S.operand_type},
+        {"c_b_type", S.operand_type},
+        {"c_add_mode", S.add_mode},
+        {"c_has_s", S.counter},
+        {"c_has_c_in", S.counter},
+        {"c_has_add", S.control_port[kAddControl] != 0},
+        {"c_has_ce", S.control_port[kCeControl] != 0},
+        {"c_has_sclr", S.control_port[kSclrControl] != 0},
+    };
 
     static int32_t utility_code(std::size_t offset) {
         int32_t v;
@@ -271,7 +292,7 @@ struct Model {
         if (p2 < 1 || p2 > 258) report(2, severity_failure);
         if (p1 <= 1 && (p7 == kSignedPosition || p7 == kPinPosition)) report(3, severity_failure);
         if (p2 <= 1 && (p8 == kSignedPosition || p8 == kPinPosition)) report(4, severity_failure);
-        if (p5 != p3 - 1) report(5, severity_failure);
+        if (p5 != int64_t(p3) - 1) report(5, severity_failure);  // in 64 bits: P3 may be INTEGER'LOW
         if (p4 != 0) report(6, severity_failure);
         if (not_flag(p9)) report(7, severity_failure);
         if (not_flag(p17)) report(8, severity_failure);
@@ -508,7 +529,7 @@ struct Model {
     }                                                                                                             \
     }                                                                                                             \
     namespace {                                                                                                   \
-    const auto processes_##h = qni::make_process_table(                                                          \
+    const auto processes_##h = qni::make_folded_process_table(model_##h::folded_parameters,                     \
         &tamrelcorelib_a_##h##_p_0, &tamrelcorelib_a_##h##_p_1, &tamrelcorelib_a_##h##_p_2,                       \
         &tamrelcorelib_a_##h##_p_3, &tamrelcorelib_a_##h##_p_4, &tamrelcorelib_a_##h##_p_5,                       \
         &tamrelcorelib_a_##h##_p_6, &tamrelcorelib_a_##h##_p_7, &tamrelcorelib_a_##h##_p_8,                       \

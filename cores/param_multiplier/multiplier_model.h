@@ -31,6 +31,10 @@ inline constexpr int32_t kProduct = 128;
 inline constexpr int32_t kSlice = 16;
 // Entries of latency_stage_count's stage array.
 inline constexpr int32_t kStageEntries = 30;
+// The core utility package's code of a signed operand (operand B is sign-extended).
+inline constexpr int32_t kSignedOperandCode = 0;
+// Registered stages: the one output register.
+inline constexpr int32_t kLatency = 1;
 
 struct Shape {
     int32_t a_width, b_width;
@@ -126,6 +130,14 @@ inline uint8_t is_single_one_string(char*, const uint8_t* text, const vector_bou
 template <Shape S>
 struct Model {
     static constexpr int32_t AE = S.a_width + 1, BE = S.b_width + 1;
+
+    // The parameters folded into the code: the operand widths, B's type, the output width and
+    // the latency.
+    static constexpr qni_folded_parameter folded_parameters[] = {{"c_a_width", S.a_width},
+                                                                 {"c_b_width", S.b_width},
+                                                                 {"c_b_type", kSignedOperandCode},
+                                                                 {"c_out_width", kSlice},
+                                                                 {"c_latency", kLatency}};
 
     static const qni_type* logic_vector_type() {
         return reinterpret_cast<const qni_type*>(IEEE_P_2592010699 + layout::ieee_p_2592010699::type_std_logic_vector);
@@ -253,7 +265,7 @@ struct Model {
     }                                                                                                              \
     }                                                                                                              \
     namespace {                                                                                                    \
-    const auto processes_##h = qni::make_process_table(                                                           \
+    const auto processes_##h = qni::make_folded_process_table(model_##h::folded_parameters,                      \
         &tamrelcorelib_a_##h##_p_0, &tamrelcorelib_a_##h##_p_1, &tamrelcorelib_a_##h##_p_2,                        \
         &tamrelcorelib_a_##h##_p_3, &tamrelcorelib_a_##h##_p_4, &tamrelcorelib_a_##h##_p_5,                        \
         &tamrelcorelib_a_##h##_p_6, &tamrelcorelib_a_##h##_p_7, &tamrelcorelib_a_##h##_p_8,                        \

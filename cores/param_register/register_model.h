@@ -44,6 +44,18 @@ template <Shape S>
 struct Model {
     static constexpr int32_t W = S.width;
 
+    // The parameters folded into the code: the width, and which controls follow their port.
+    static constexpr qni_folded_parameter folded_parameters[] = {
+        {"c_width", W},
+        {"c_has_ce", (S.wired & wired(kCe)) != 0},
+        {"c_has_aclr", (S.wired & wired(kAclr)) != 0},
+        {"c_has_aset", (S.wired & wired(kAset)) != 0},
+        {"c_has_ainit", (S.wired & wired(kAinit)) != 0},
+        {"c_has_sclr", (S.wired & wired(kSclr)) != 0},
+        {"c_has_sset", (S.wired & wired(kSset)) != 0},
+        {"c_has_sinit", (S.wired & wired(kSinit)) != 0},
+    };
+
     static uint8_t control(char* image, Control c) { return models::logic_at(image, S.internal[c]); }
 
     // x_merge(v, t) = not((not(v xor t) or all_x) xor v): the common value where v and t agree,
@@ -240,7 +252,7 @@ struct Model {
     }                                                                                                             \
     }                                                                                                             \
     namespace {                                                                                                   \
-    const auto processes_##h = qni::make_process_table(                                                          \
+    const auto processes_##h = qni::make_folded_process_table(model_##h::folded_parameters,                     \
         &tamrelcorelib_a_##h##_p_0, &tamrelcorelib_a_##h##_p_1, &tamrelcorelib_a_##h##_p_2,                       \
         &tamrelcorelib_a_##h##_p_3, &tamrelcorelib_a_##h##_p_4, &tamrelcorelib_a_##h##_p_5,                       \
         &tamrelcorelib_a_##h##_p_6, &tamrelcorelib_a_##h##_p_7, &tamrelcorelib_a_##h##_p_8);                      \

@@ -17,8 +17,8 @@ namespace {
 
 namespace L = layout::tamrelcorelib_p_1433929353;
 
-// Builds and reports the check's messages: "prefix & text & value", or the text alone. The two
-// prefixes are held in locals for the duration of the check.
+// Builds and reports the check's messages: "prefix & text & value", "prefix & text", or the text
+// alone. The two prefixes are held in locals for the duration of the check.
 class check_messages {
 public:
     explicit check_messages(char* image) : image_(image) {
@@ -35,6 +35,7 @@ public:
     void warning(int k, int64_t value) {
         report(with_value(prefixed(warning_prefix_, T::warning_prefix, k), value), severity_warning);
     }
+    void error(int k) { report(prefixed(error_prefix_, T::error_prefix, k), severity_error); }
     void error_with_text(int k, const text_value& tail) {
         report(join(prefixed(error_prefix_, T::error_prefix, k), tail), severity_error);
     }
@@ -98,7 +99,7 @@ int32_t tamrelcorelib_p_1433929353_sub_4074218225_2016609789(char* image, NELTO_
     if (not_flag(r3)) m.error(2, r3);
     const text_value refused = text_of(image, T::unsupported_family);
     if (length_of(r2_bounds) == refused.bounds.length && std::memcmp(r2, refused.data, std::size_t(refused.bounds.length)) == 0)
-        m.alone(3, severity_error);
+        m.error(3);
     if (not_flag(r8)) m.error(4, r8);
     if (not_flag(r9)) m.error(5, r9);
     if (not_flag(r7)) m.error(6, r7);

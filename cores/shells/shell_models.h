@@ -28,6 +28,10 @@ struct AddSubShellShape {
 
 template <AddSubShellShape S>
 struct AddSubShell {
+    // The parameters folded into the code: the widths of the adder/subtractor it holds.
+    static constexpr qni_folded_parameter folded_parameters[] = {
+        {"c_a_width", S.width}, {"c_b_width", S.width}, {"c_out_width", S.width}};
+
     static void output(char* image) {
         models::drive_port(image, S.output_driver, models::value_at(image, S.q_int), S.width);
         models::arm(image, S.output_wait);
@@ -89,7 +93,9 @@ struct AddSubShell {
     }                                                                                                             \
     }                                                                                                             \
     namespace {                                                                                                   \
-    const auto processes_##h = qni::make_process_table(&tamrelcorelib_a_##h##_p_0, &tamrelcorelib_a_##h##_p_1);  \
+    const auto processes_##h =                                                                                    \
+        qni::make_folded_process_table(shell_##h::folded_parameters, &tamrelcorelib_a_##h##_p_0,                  \
+                                       &tamrelcorelib_a_##h##_p_1);                                               \
     const auto subprograms_##h = qni::make_subprogram_table(                                                      \
         &tamrelcorelib_a_##h##_sub_2778757103_3212880686, &tamrelcorelib_a_##h##_sub_904795573_3212880686,        \
         &tamrelcorelib_a_##h##_sub_14343470_3212880686, &tamrelcorelib_a_##h##_sub_828876571_3212880686);         \

@@ -95,6 +95,9 @@ TEST_F(ConfigRecord, ChecksAndRepairs) {
         {"a stage mask", [](Params& p) { p.latency = (1 << 30) + 5; }, {}, any},
         {"automatic latency", [](Params& p) { p.latency = -1; }, {},
          [](const mult_config& c) { return c.latency == 2; }},
+        {"automatic latency, embedded multipliers and LUTs, 8 unsigned by 8 unsigned",
+         [](Params& p) { p.family = kFamilyT1, p.b_type = kUnsigned, p.option = kEmbeddedAndLuts, p.latency = -1; },
+         {{severity_note, 13}}, [](const mult_config& c) { return c.latency == 3; }},
         {"constant multiplier", [](Params& p) { p.kind = kConstant, p.kcm = kLutTables, p.coefficient = "101"; }, {},
          [](const mult_config& c) {
              return c.kcm_memory_option == kLutTables && std::string(c.coefficient, c.coefficient + 3) == "101" &&

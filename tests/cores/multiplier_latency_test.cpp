@@ -73,8 +73,20 @@ TEST_F(Latency, EmbeddedMultipliersWithALutRemainder) {
     const LatencyCase cases[] = {
         {"one multiplier covers it", kFamilyT1, 8, S, 8, S, kEmbedded, kEmbeddedAndLuts, 0, kZ, 3,
          {{severity_note, 13}}},
-        {"20 by 8: a 2 by 18 rectangle left over", kFamilyT1, 20, S, 8, S, kEmbedded, kEmbeddedAndLuts, 0, kZ, 3,
+        {"20 by 8: a 2 by 8 rectangle left over", kFamilyT1, 20, S, 8, S, kEmbedded, kEmbeddedAndLuts, 0, kZ, 3,
          {{severity_note, 19}}},
+        // The structure follows the operands as given, not the ports (which add a bit to an
+        // unsigned operand and are raised to 18 bits).
+        {"8 unsigned by 8 unsigned fit one multiplier", kFamilyT1, 8, U, 8, U, kEmbedded, kEmbeddedAndLuts, 0, kZ, 3,
+         {{severity_note, 13}}},
+        {"17 unsigned by 17 unsigned: 18 bits each, still one", kFamilyT1, 17, U, 17, U, kEmbedded, kEmbeddedAndLuts,
+         0, kZ, 3, {{severity_note, 13}}},
+        {"18 unsigned by 8 signed: 19 bits, one bit left over", kFamilyT1, 18, U, 8, S, kEmbedded, kEmbeddedAndLuts,
+         0, kZ, 3, {{severity_note, 19}}},
+        {"8 signed by 20 signed: B is the wider, taken first", kFamilyT1, 8, S, 20, S, kEmbedded, kEmbeddedAndLuts, 0,
+         kZ, 3, {{severity_note, 19}}},
+        {"H class, 8 unsigned by 8 unsigned", kFamilyH, 8, U, 8, U, kEmbedded, kEmbeddedAndLuts, 0, kZ, 3,
+         {{severity_note, 13}}},
         {"40 by 40: a 2 by 2 grid and two rectangles", kFamilyT1, 40, S, 40, S, kEmbedded, kEmbeddedAndLuts, 0, kZ, 9,
          {{severity_note, 20}}},
         {"H class, 20 by 8", kFamilyH, 20, S, 8, S, kEmbedded, kEmbeddedAndLuts, 0, kZ, 3, {{severity_note, 19}}},
@@ -128,9 +140,10 @@ TEST_F(Latency, TraceNotesOfTheRemainderStructure) {
     EXPECT_EQ(latency(c), 3);
     const Shapes shapes = bench.report_shapes();
     ASSERT_GT(shapes.size(), 6u);
-    // Wider operand 20 (signed), then 18 (the port size), each with its type.
+    // Wider operand 20 (signed), then 8 (the operand as given, not its 18-bit port), each with
+    // its type.
     EXPECT_EQ(Shapes(shapes.begin(), shapes.begin() + 4),
-              (Shapes{{severity_note, 9 + 2}, {severity_note, 14 + 1}, {severity_note, 9 + 2}, {severity_note, 14 + 1}}));
+              (Shapes{{severity_note, 9 + 2}, {severity_note, 14 + 1}, {severity_note, 9 + 1}, {severity_note, 14 + 1}}));
     EXPECT_EQ(shapes.back(), (std::pair<int, size_t>{severity_note, 25 + 1}));  // tree depth 1
     for (const auto& [severity, length] : shapes) EXPECT_EQ(severity, severity_note) << length;
 }

@@ -37,7 +37,7 @@ struct Pipeline {
 // One expected report of the check.
 struct Expected {
     int check;
-    const char* value = nullptr;  // appended after the prefix and text; none: the text alone
+    const char* value = nullptr;  // appended after the prefix and text ("": none); nullptr: the text alone
     const char* limit = nullptr;  // checks 19 and 20: the limit, then the connecting text and value
 };
 
@@ -185,7 +185,7 @@ TEST_F(PipelineStage, ParameterCheckReportsEveryProblemInOrder) {
         {"lookup-table mode, valid", [](Pipeline&) {}, {}},
         {"fixed mode, valid", [](Pipeline& p) { p.r3 = 1; }, {}},
         {"selector 3, and the checks go on", [](Pipeline& p) { p.r1 = 3, p.r11 = 5; }, {{1, "3"}, {7, "5"}}},
-        {"the refused family", [](Pipeline& p) { p.r2 = "kelvar7lv"; }, {{3}}},
+        {"the refused family, with the error prefix", [](Pipeline& p) { p.r2 = "kelvar7lv"; }, {{3, ""}}},
         {"a longer name is not refused", [](Pipeline& p) { p.r2 = "kelvar7lvx"; }, {}},
         {"mixed operands at full width", [](Pipeline& p) { p.r9 = 0, p.r6 = 10; }, {}},
         {"output narrower than full width", [](Pipeline& p) { p.r9 = 0, p.r6 = 9; }, {{17}}},

@@ -1,38 +1,22 @@
 // The program and its data: where the data files and the files they name are found, and what
 // happens when they are not where they should be.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int exit_code = -1;
-    std::string out;  // stdout and stderr together
-};
-
-Result run_in(const fs::path& directory, const std::string& arguments) {
-    const std::string command = "cd '" + directory.string() + "' && " + NELTO_SIM_PATH + " " + arguments + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using program_run::read_text;
+using program_run::Result;
+using program_run::run_in;
+using program_run::write_text;
 
 // Started anywhere, the program reads every file of the design below the data root: the data
 // files and the block RAMs' initialisation files alike. An unusable root is named.
@@ -61,17 +45,6 @@ TEST(DataRoot, EveryFileOfTheDesignIsFoundBelowTheDataRoot) {
         EXPECT_EQ(r.out.find("Cannot open the memory initialisation file"), std::string::npos) << r.out;
     }
     fs::remove_all(elsewhere);
-}
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // A data file edited after the build so that it no longer lays out as its unit's code was

@@ -110,6 +110,7 @@ const UnitData& Engine::unit(const std::string& name) {
         throw DataFileError(data.path, 0, data.name, "the data file describes unit '" + data.name +
                                                          "', registered as '" + name + "'");
     // The unit's code reaches its image by the offsets it was compiled with.
+    data.read_from_file = from_file;
     auto layout = std::make_unique<Layout>(compute_layout(data));
     check_compiled_layout(data, *layout, from_file);
     layouts[name] = std::move(layout);

@@ -233,6 +233,7 @@ enum class UnitKind : uint8_t { architecture, package };
 
 struct UnitData {
     std::string path;  // the file it was read from (for messages)
+    bool read_from_file = false;  // false for a unit given as text or as data (test benches)
     int format = 0;
     std::string name;  // unit name, e.g. work_a_2609954029_3212880686
     UnitKind kind = UnitKind::architecture;

@@ -9,6 +9,7 @@
 #include "platform/engine/data_files/data_file.h"
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/elaboration/elaboration_calls.h"
+#include "platform/engine/elaboration/folded_parameters.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/nets.h"
@@ -83,6 +84,7 @@ public:
             throw DataFileError(parent_unit ? parent_unit->path : unit.path, decl ? decl->line : 0, unit_name,
                                 "a package cannot be instantiated");
         check_registered_tables(reg_it->second, unit);
+        check_folded_parameters(reg_it->second, unit, parameters, parent_unit, decl);
         const Layout& layout = e.layout_of(unit_name);
 
         std::string label = decl ? decl->name : unit.entity;
