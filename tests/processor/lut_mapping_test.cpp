@@ -1,6 +1,8 @@
 // The mapping of generic lookup tables onto the units' tables and gates: the placed cells compute
-// every function they replace, a family's tables are distinct classes of functions of all their
-// inputs, and the class of a function does not depend on the order of its inputs.
+// every function they replace, the selections and inverters read every value their select or
+// input can carry as the tables they replace do, a family's tables are distinct classes of
+// functions of all their inputs, and the class of a function does not depend on the order of
+// its inputs.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,15 +20,17 @@ using flow::Function;
 
 constexpr int kInputNets = 10;  // nets 1 .. 10 are the inputs of the functions
 
-// Seeded functions over the input nets: random tables of 2 to 6 inputs, pairs over the same
-// inputs (dual-output candidates), multiplexers, exclusive ors and one-input functions.
+// Seeded functions over the input nets and the outputs of the functions before them: random
+// tables of 2 to 6 inputs, pairs over the same inputs (dual-output candidates), multiplexers,
+// exclusive ors and one-input functions.
 std::vector<flow::LogicFunction> functions(int count, uint32_t seed) {
     std::mt19937 random(seed);
     std::vector<flow::LogicFunction> out;
     int64_t next = 100;
     auto pick_inputs = [&](int k) {
-        std::vector<int> nets(kInputNets);
+        std::vector<int64_t> nets(kInputNets);
         std::iota(nets.begin(), nets.end(), 1);
+        for (size_t back = 1; back <= 8 && back <= out.size(); ++back) nets.push_back(out[out.size() - back].output.net);
         std::shuffle(nets.begin(), nets.end(), random);
         std::vector<Bit> bits;
         for (int j = 0; j < k; ++j) bits.push_back(Bit{nets[size_t(j)], 0});
@@ -94,9 +98,12 @@ public:
 
 private:
     std::vector<int> outputs(const flow::MappedCell& cell, const std::vector<int>& in) const {
-        if (cell.unit == flow::kMuxUnit) return {in[2] ? in[1] : in[0]};
-        if (cell.unit == flow::kXorUnit) return {in[0] ^ in[1]};
-        if (cell.unit == flow::kCopyUnit) return {in[0] & in[1]};
+        const std::string& u = cell.unit;
+        if (u == flow::kMuxUnit || u == flow::kJoinMuxUnit || u == flow::kOneSelectsSecondUnit) return {in[2] ? in[1] : in[0]};
+        if (u == flow::kZeroSelectsSecondUnit) return {in[2] ? in[0] : in[1]};
+        if (u == flow::kXorUnit) return {in[0] ^ in[1]};
+        if (u == flow::kAndUnit) return {in[0] & in[1]};
+        if (u == flow::kInverterGateUnit) return {!in[0]};
         const flow::UnitTable& t = tables_.at(cell.unit);
         uint64_t index = 0;
         for (size_t j = 0; j < in.size() && j < 5; ++j) index |= uint64_t(in[j]) << j;
@@ -122,11 +129,137 @@ TEST(LutMapping, PlacedCellsComputeEveryFunction) {
             const auto value = network.evaluate(inputs);
             for (const auto& f : fs) {
                 uint64_t index = 0;
-                for (size_t j = 0; j < f.inputs.size(); ++j) index |= uint64_t(inputs >> (f.inputs[j].net - 1) & 1) << j;
+                for (size_t j = 0; j < f.inputs.size(); ++j) index |= uint64_t(value.at(f.inputs[j].net)) << j;
                 ASSERT_TRUE(value.count(f.output.net)) << f.cell << " has no value";
                 EXPECT_EQ(value.at(f.output.net), int(f.function.table >> index & 1)) << f.cell << " seed " << seed;
             }
         }
+    }
+}
+
+// ---- values other than '0' and '1' -----------------------------------------------------------
+
+constexpr const char* kAllValues = "UX01ZWLH-";
+constexpr const char* kStrongValues = "UX01";  // what a table's or a gate's output can carry
+
+char x01(char v) { return v == '0' || v == 'L' ? '0' : v == '1' || v == 'H' ? '1' : 'X'; }
+char and_of(char a, char b) {  // IEEE 1164 and
+    if (x01(a) == '0' || x01(b) == '0') return '0';
+    if (a == 'U' || b == 'U') return 'U';
+    return x01(a) == '1' && x01(b) == '1' ? '1' : 'X';
+}
+
+// s ? high : low as a lookup table of two or more inputs reads it: a known select ('0', '1',
+// 'L', 'H') counts as one only when it is '1'; an unknown one merges the two halves.
+char table_selection(char s, char low, char high) {
+    if (s == '1') return high;
+    if (s == '0' || s == 'L' || s == 'H') return low;
+    return low == high ? low : 'X';
+}
+
+// The placed gates by their units' exact-value rules.
+char selection_gate(const std::string& unit, char i0, char i1, char s) {
+    if (unit == flow::kOneSelectsSecondUnit) return s == '1' ? i1 : i0;
+    if (unit == flow::kZeroSelectsSecondUnit) return s == '0' ? i1 : i0;
+    return s == '0' ? i0 : i1;  // mux2_zero_selects_first
+}
+char inverter_table(char v) { return v == '0' ? '1' : v == '1' ? '0' : 'X'; }  // the one-input table
+char inverter_gate(char v) { return x01(v) == '0' ? '1' : x01(v) == '1' ? '0' : 'X'; }
+
+// Every selection and inverter the mapping places gives, for every value its select or input can
+// carry (a net that the mapping does not drive, or that a multiplexer drives, can carry any;
+// one driven by a table or another gate only 'U', 'X', '0' and '1'), what the table it
+// replaces gives: for a known select the half the table takes, for an unknown one the halves'
+// common value when they agree. Every kind of gate is placed.
+TEST(LutMapping, SelectionsAndInvertersReadEveryValueTheirSelectCanCarryAsTheTablesDo) {
+    std::map<std::string, int> placed;
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        const flow::LutMapping m = flow::map_lookup_tables(functions(300, seed), 100000);
+        std::map<int64_t, std::string> driver;
+        for (const flow::MappedCell& c : m.cells)
+            for (const Bit& b : c.outputs)
+                if (b.is_net()) driver[b.net] = c.unit;
+        auto values = [&](const Bit& b) -> std::string {
+            if (!b.is_net()) return std::string(1, b.constant);
+            const auto it = driver.find(b.net);
+            const bool passes = it == driver.end() || it->second == flow::kMuxUnit || it->second == flow::kJoinMuxUnit ||
+                                it->second == flow::kOneSelectsSecondUnit || it->second == flow::kZeroSelectsSecondUnit;
+            return passes ? kAllValues : kStrongValues;
+        };
+        for (const flow::MappedCell& c : m.cells) {
+            const std::string& u = c.unit;
+            if (u == flow::kInverterUnit || u == flow::kInverterGateUnit) {
+                ++placed[u];
+                for (char v : values(c.inputs[0]))
+                    EXPECT_EQ(u == flow::kInverterUnit ? inverter_table(v) : inverter_gate(v), inverter_table(v))
+                        << u << " reading '" << v << "' for " << c.origin;
+                continue;
+            }
+            const bool and_gate = u == flow::kAndUnit && c.inputs[1] != Bit{-1, '1'};
+            if (!and_gate && u != flow::kMuxUnit && u != flow::kJoinMuxUnit && u != flow::kOneSelectsSecondUnit &&
+                u != flow::kZeroSelectsSecondUnit)
+                continue;
+            ++placed[and_gate ? "and" : u];
+            const Bit select = and_gate ? c.inputs[0] : c.inputs[2];
+            for (char s : values(select))
+                for (char a : std::string("01"))
+                    for (char b : std::string("01")) {
+                        // The halves for select '0' and '1', as the unit's pins take them.
+                        char low = a, high = b, out;
+                        if (and_gate) {
+                            low = '0';
+                            out = and_of(s, b);
+                        } else {
+                            if (u == flow::kZeroSelectsSecondUnit) std::swap(low, high);
+                            out = selection_gate(u, a, b, s);
+                        }
+                        const bool known = std::string("01LH").find(s) != std::string::npos;
+                        if (known || low == high) {
+                            EXPECT_EQ(out, table_selection(s, low, high))
+                                << u << " with select '" << s << "' for " << c.origin << " seed " << seed;
+                        }
+                    }
+        }
+    }
+    for (const char* kind : {flow::kMuxUnit, flow::kJoinMuxUnit, flow::kOneSelectsSecondUnit, flow::kZeroSelectsSecondUnit,
+                             "and", flow::kInverterUnit, flow::kInverterGateUnit})
+        EXPECT_GT(placed[kind], 0) << kind << " is never placed";
+}
+
+// The rules by what drives the select or the input: an input net may carry a weak level, and so
+// may a multiplexer's output; a table's output may not.
+TEST(LutMapping, SelectionsAndInvertersFollowWhatDrivesTheirSelectOrInput) {
+    const Bit in1{1, 0}, in2{2, 0}, in3{3, 0}, in4{4, 0};
+    const Bit table_out{100, 0}, mux_out{101, 0};
+    const std::vector<flow::LogicFunction> fs = {
+        {"and", {2, 0x8}, {in3, in4}, table_out},             // a table
+        {"by_input", {3, 0xCA}, {in1, in2, in3}, Bit{102, 0}},  // in3 ? in2 : in1
+        {"by_table", {3, 0xCA}, {in1, in2, table_out}, mux_out},
+        {"by_mux", {3, 0xCA}, {in3, in4, mux_out}, Bit{103, 0}},
+        {"not_input", {1, 0x1}, {in1}, Bit{104, 0}},
+        {"not_table", {1, 0x1}, {table_out}, Bit{105, 0}},
+        {"not_mux", {1, 0x1}, {mux_out}, Bit{106, 0}},
+    };
+    const flow::LutMapping m = flow::map_lookup_tables(fs, 1000);
+    std::map<std::string, const flow::MappedCell*> by_origin;
+    for (const flow::MappedCell& c : m.cells) by_origin[c.origin] = &c;
+    struct Case {
+        const char* origin;
+        const char* unit;
+        std::vector<Bit> inputs;
+    };
+    const Case cases[] = {
+        {"by_input", flow::kOneSelectsSecondUnit, {in1, in2, in3}},
+        {"by_table", flow::kMuxUnit, {in1, in2, table_out}},
+        {"by_mux", flow::kOneSelectsSecondUnit, {in3, in4, mux_out}},
+        {"not_input", flow::kInverterUnit, {in1}},
+        {"not_table", flow::kInverterGateUnit, {table_out}},
+        {"not_mux", flow::kInverterUnit, {mux_out}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(by_origin.count(c.origin)) << c.origin;
+        EXPECT_EQ(by_origin[c.origin]->unit, c.unit) << c.origin;
+        EXPECT_EQ(by_origin[c.origin]->inputs, c.inputs) << c.origin;
     }
 }
 
