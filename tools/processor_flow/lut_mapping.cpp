@@ -168,7 +168,7 @@ private:
             if (unit[s]) return unit[s];
             const Selection& g = selections_[s];
             if (may_carry_weak_level(g.select)) unit[s] = kOneSelectsSecondUnit;
-            else if (g.low == zero) unit[s] = kAndUnit;
+            else if (g.low == zero && !may_carry_weak_level(g.high)) unit[s] = kAndUnit;
             else if (g.high == zero) unit[s] = kZeroSelectsSecondUnit;
             else unit[s] = g.multiplexer ? kMuxUnit : kJoinMuxUnit;
             return unit[s];

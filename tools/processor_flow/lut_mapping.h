@@ -13,16 +13,18 @@
 // tied high. Selections (s ? high : low: a split's join, or a function of the multiplexer
 // class) and inverters become gates by what their select or input can carry. The kinds differ
 // only where that is neither '0' nor '1', and the weak levels 'L' and 'H' are the values that a
-// table reads as known: a table reads both as '0', the gates as IEEE 1164 does. A net driven by
-// a table or a gate never carries them; a net that the mapping does not drive (an input port,
-// a register, a shift register, a memory) or a multiplexer (which passes its data as it is)
-// may. Hence:
+// table reads as known: a table of two or more inputs reads both as '0' (the one-input table
+// answers 'X'), the gates read them as IEEE 1164 does. A net driven by a table or a gate never
+// carries them; a net that the mapping does not drive (an input port, a register, a shift
+// register, a memory) or a multiplexer (which passes its data as it is) may. Hence:
 // - a selection whose select may carry a weak level is mux2_one_selects_second (low, high, s):
 //   like the table, it takes high only for '1';
-// - otherwise one whose low half is '0' is the and gate (s, high), one whose high half is '0'
+// - otherwise one whose low half is '0' and whose high half is a table's or a gate's output is
+//   the and gate (s, high), which combines them as the table would; one whose high half is '0'
 //   is mux2_zero_selects_second ('0', low, s), the and of low with the inverted select: low
 //   only for s = '0'; any other is mux2_zero_selects_first (low, high, s), the first unit for
-//   functions of the multiplexer class, the second for the joins of split tables;
+//   functions of the multiplexer class, the second for the joins of split tables. A
+//   multiplexer passes its halves as they are;
 // - an inverter whose input may carry a weak level is the one-input table (which, like the
 //   table it replaces, answers 'X' for them), any other the inverter gate: the two agree on
 //   every other value.
