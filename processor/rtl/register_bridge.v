@@ -26,46 +26,40 @@ module register_bridge (
     input  wire [7:0] bus_read_data,
     input  wire       bus_busy        // '1' while a strobe is low: no access starts then
 );
-    localparam IDLE = 3'd0, ADDRESS = 3'd1, ADDRESS_END = 3'd2, DATA = 3'd3, READ = 3'd4, DONE = 3'd5;
-    reg [2:0] state = IDLE;
-    assign done = state == DONE;
+    // An access runs for four cycles, counted from 0 while `idle` is '0'.
+    localparam ADDRESS = 2'd0, ADDRESS_END = 2'd1, TRANSFER = 2'd2, LAST = 2'd3;
+    reg       idle = 1'b1;
+    reg [1:0] cycle = ADDRESS;
+    wire start = idle && request && bus_busy == 1'b0;
+    wire address_cycle = !idle && cycle == ADDRESS;
+    wire address_end_cycle = !idle && cycle == ADDRESS_END;
+    wire transfer_cycle = !idle && cycle == TRANSFER;
+    wire data_starts = address_end_cycle && write;
+    assign done = !idle && cycle == LAST;
 
     always @(posedge clk) begin
         if (rst) begin
-            state <= IDLE;
-            strobe_address_n <= 1'b1;
-            strobe_data_n <= 1'b1;
+            idle <= 1'b1;
             read_not_write <= 1'b0;
         end else begin
-            case (state)
-                IDLE: if (request && bus_busy == 1'b0) begin
-                    bus_data <= register;
-                    strobe_address_n <= 1'b0;
-                    state <= ADDRESS;
-                end
-                ADDRESS: begin
-                    strobe_address_n <= 1'b1;
-                    state <= ADDRESS_END;
-                end
-                ADDRESS_END: if (write) begin
-                    bus_data <= write_data;
-                    strobe_data_n <= 1'b0;
-                    state <= DATA;
-                end else begin
-                    read_not_write <= 1'b1;
-                    state <= READ;
-                end
-                DATA: begin
-                    strobe_data_n <= 1'b1;
-                    state <= DONE;
-                end
-                READ: begin
-                    read_data <= bus_read_data;
-                    read_not_write <= 1'b0;
-                    state <= DONE;
-                end
-                default: state <= IDLE;
-            endcase
+            if (start) idle <= 1'b0;
+            else if (done) idle <= 1'b1;
+            // A reset can catch an access in the cycle that raises read/not-write.
+            if (address_end_cycle && !write) read_not_write <= 1'b1;
+            else if (read_not_write) begin
+                read_data <= bus_read_data;
+                read_not_write <= 1'b0;
+            end
         end
+        if (rst || idle) cycle <= ADDRESS;
+        else cycle <= cycle + 2'd1;
+
+        if (start) bus_data <= register;
+        else if (data_starts) bus_data <= write_data;
+        // Each strobe is loaded at its two events and holds in between: it falls when its cycle
+        // begins and rises when that cycle ends. The strobes need no reset: they fall only for a
+        // request or a write of the running core, which a reset stops, and rise one cycle later.
+        if (start || address_cycle) strobe_address_n <= address_cycle;
+        if (data_starts || transfer_cycle) strobe_data_n <= transfer_cycle;
     end
 endmodule

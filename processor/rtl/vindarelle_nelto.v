@@ -12,9 +12,9 @@
 // Any other address is a fault that halts the core.
 //
 // Reset: '1' on `reset` (the clock manager has not locked, or the lab's reset is active) holds
-// the core in reset, and so do the sixteen cycles after it falls. The request passes two
-// flip-flops that start high (the system starts in reset) and a 16-stage shift register that
-// starts full.
+// the core in reset, and so do the sixteen cycles after it falls, and the first sixteen cycles
+// after configuration. The request passes two flip-flops that start high (the system starts in
+// reset).
 module vindarelle_nelto (
     input  wire       clk,
     input  wire       reset,
@@ -32,15 +32,23 @@ module vindarelle_nelto (
     output wire       ready_net
 );
     // ---- reset ----
+    // The synchronised request resets the core at once. The core leaves reset when neither the
+    // request of 16 cycles ago (a 16-stage delay line, which starts empty: there is no request
+    // before configuration) nor the power-on hold (a 16-stage shift register that starts full and
+    // shifts in '0': the first 16 cycles after configuration) keeps it there.
     reg  request_sync_1 = 1'b1, request_sync_2 = 1'b1, core_reset = 1'b1;
-    wire request_delayed;
-    shift_register_16 #(.START_FULL(1)) reset_stretch (
+    wire request_delayed, power_on;
+    shift_register_16 #(.START_FULL(0)) reset_stretch (
         .clk(clk), .ce(1'b1), .d(request_sync_2), .a(4'd15), .q(request_delayed)
+    );
+    shift_register_16 #(.START_FULL(1)) power_on_hold (
+        .clk(clk), .ce(1'b1), .d(1'b0), .a(4'd15), .q(power_on)
     );
     always @(posedge clk) begin
         request_sync_1 <= reset;
         request_sync_2 <= request_sync_1;
-        core_reset <= request_sync_2 || request_delayed;
+        if (request_sync_2) core_reset <= 1'b1;
+        else core_reset <= request_delayed || power_on;
     end
 
     // ---- core ----

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kTestbench = "work_a_2609954029_3212880686";
 // Positions 12 to 206: the primitive cells and block RAMs of the processor system's own netlist.
-constexpr int kProcessorCellsFirst = 12, kProcessorCellsLast = 206;
+constexpr int kProcessorCellsLast = 206;
 
 // tools/registration_list/elaboration_order.txt: unit name -> position (1..310).
 std::map<std::string, int> elaboration_order() {
@@ -46,34 +46,36 @@ protected:
     const std::map<std::string, int> order = elaboration_order();
 };
 
-// Every architecture unit from the processor system (207) to the testbench (310) is registered
-// and has at least one instance, and the elaboration, with the IP cores' elaboration calls,
-// reports nothing. Excepted: the processor system's inner cells (12 to 206), which its own netlist
-// places.
+// Every architecture unit of the list but the testbench (the top, which no netlist instantiates)
+// is registered and has at least one instance: the processor system's cells (12 to 206) through
+// its netlist, the units from the processor system (207) on through the lab's. The elaboration,
+// with the IP cores' elaboration calls, reports nothing.
 TEST_F(FullDesign, EveryArchitectureUnitOfTheListIsElaborated) {
     EXPECT_TRUE(bench.reports().empty()) << bench.reports().front().message;
     std::map<std::string, int> instances;
     post_order(root(), [&](const qni_instance& i) { ++instances[i.unit->name]; });
+    ASSERT_EQ(instances[kTestbench], 1);
 
-    std::set<std::string> expected;
+    std::set<std::string> expected, elaborated;
     for (const auto& [unit, position] : order) {
-        if (!is_architecture(unit) || position < kProcessorCellsFirst) continue;
-        if (position <= kProcessorCellsLast) continue;
+        if (!is_architecture(unit) || unit == kTestbench) continue;
         EXPECT_TRUE(engine::engine().units.count(unit)) << unit << " is not registered";
         expected.insert(unit);
     }
-    std::set<std::string> elaborated;
     for (const auto& [unit, count] : instances)
-        if (order.count(unit) && order.at(unit) > kProcessorCellsLast) elaborated.insert(unit);
+        if (order.count(unit) && unit != kTestbench) elaborated.insert(unit);
     EXPECT_EQ(elaborated, expected);
+    for (const std::string& unit : expected)
+        EXPECT_TRUE(elaborated.count(unit)) << order.at(unit) << " " << unit << " has no instance";
 
-    size_t total = 0, processor_cells = 0;
+    size_t total = 0, processor_cells = 0, cell_units = 0;
     for (const auto& [unit, count] : instances) {
         total += count;
-        if (order.count(unit) && order.at(unit) <= kProcessorCellsLast) processor_cells += count;
+        if (order.count(unit) && order.at(unit) <= kProcessorCellsLast) processor_cells += count, ++cell_units;
     }
-    std::cout << "elaborated: " << elaborated.size() << " architecture units of positions 207 to 310 in " << total
-              << " instances (" << processor_cells << " of them processor cells)\n";
+    std::cout << "elaborated: " << elaborated.size() << " architecture units (" << cell_units
+              << " of them the processor system's cells) in " << total << " instances (" << processor_cells
+              << " of them processor cells)\n";
 }
 
 // A unit is registered after every unit it instantiates, and a sheet closes right after the units

@@ -1,7 +1,7 @@
 // The processor system's netlist as committed: every instance is a unit that start-up registers
-// before the processor system (the primitives and block RAMs), every lookup-table unit has at
-// least one instance, the tables file counts them as the data file does, and each block RAM
-// unit is one slice. The test prints the instances of each unit.
+// before the processor system (the primitives and block RAMs), and every one of those units has
+// at least one instance; the tables file counts the lookup-table units' instances as the data
+// file does, and each block RAM unit is one slice. The test prints the instances of each unit.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,9 +16,10 @@
 namespace {
 
 constexpr const char* kDataFile = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/work/a_0815902788_0632001823.didat";
+constexpr int kFirstCellPosition = 12;  // the constant drivers: the processor system's cells begin here
 constexpr int kProcessorSystemPosition = 207;
 
-TEST(ProcessorSystemCells, EveryInstanceIsAPrimitiveOrBlockRamUnitAndEveryTableIsUsed) {
+TEST(ProcessorSystemCells, EveryInstanceIsAPrimitiveOrBlockRamUnitAndEveryOneIsUsed) {
     const auto unit = nelto::engine::load_unit(std::string(NELTO_SOURCE_DIR) + "/" + kDataFile, kDataFile);
     std::map<std::string, int> instances;
     for (const auto& i : unit.instances) ++instances[i.unit];
@@ -37,6 +38,11 @@ TEST(ProcessorSystemCells, EveryInstanceIsAPrimitiveOrBlockRamUnitAndEveryTableI
     for (const auto& [name, n] : instances) {
         ASSERT_TRUE(position.count(name)) << name << " is not a unit of the program";
         EXPECT_LT(position[name], kProcessorSystemPosition) << name;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (list[k].position >= kFirstCellPosition && list[k].position < kProcessorSystemPosition) {
+            EXPECT_GE(instances[list[k].unit], 1) << list[k].position << " " << list[k].unit << " has no instance";
+        }
     }
 
     // The instances column of the tables file.

@@ -233,6 +233,36 @@ TEST(NetlistConvert, WritesTheBoundaryThenEveryNetAsASignalAndEveryCellAsAnInsta
     EXPECT_EQ(c.tables.size(), 159u);
 }
 
+// A multiplexer whose select comes from a register takes the second input only for '1'; one whose
+// select is a table's output is the first multiplexer unit; the inverter of a table's output is
+// the inverter gate; each connects its pins by the unit's port names.
+TEST(NetlistConvert, SelectionsAndInvertersBecomeTheGatesWhatDrivesThemCallsFor) {
+    const std::string cells = dff("toggle", "[5]", "[2]", "[4]") + ", " + lut("inv", "01", "[5]", "[4]") + ", " +
+                              lut("by_register", "11001010", "[3, 4, 5]", "[6]") + ", " + lut("both", "1000", "[3, 6]", "[7]") +
+                              ", " + lut("by_table", "11001010", "[3, 5, 7]", "[8]") + ", " + lut("not_table", "01", "[7]", "[9]") +
+                              ", " + dff("sink", "[10]", "[2]", "[8]") + ", " + dff("sink2", "[11]", "[2]", "[9]");
+    const Converted d = parsed(convert(netlist(kPorts, cells,
+                                               R"("ready_net": {"hide_name": 0, "bits": [5]}, "next": {"hide_name": 0, "bits": [4]},
+        "weak": {"hide_name": 0, "bits": [6]}, "both": {"hide_name": 0, "bits": [7]}, "strong": {"hide_name": 0, "bits": [8]},
+        "inverted": {"hide_name": 0, "bits": [9]})")));
+    struct Case {
+        const char* instance;
+        const char* unit;
+        std::vector<std::pair<const char*, const char*>> ports;
+    };
+    const Case cases[] = {
+        {"mux_weak", flow::kOneSelectsSecondUnit, {{"o", "weak"}, {"i0", "reset"}, {"i1", "next"}, {"s", "ready_net"}}},
+        {"mux_strong", flow::kMuxUnit, {{"o", "strong"}, {"i0", "reset"}, {"i1", "ready_net"}, {"s", "both"}}},
+        {"inv_inverted", flow::kInverterGateUnit, {{"o", "inverted"}, {"i0", "both"}}},
+        {"inv_next", flow::kInverterUnit, {{"o", "next"}, {"i0", "ready_net"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(d.instances.count(c.instance)) << c.instance;
+        EXPECT_EQ(d.unit_of(c.instance), c.unit) << c.instance;
+        for (const auto& [port, signal] : c.ports) EXPECT_EQ(d.actual(c.instance, port), signal) << c.instance << " " << port;
+    }
+}
+
 // Two block RAM slices: each becomes its block RAM unit, with the ports' roles by position; the
 // addresses and write enables they share are one signal each, whose constant elements keep
 // their initial value; an address bit that is also a boundary signal reaches the address

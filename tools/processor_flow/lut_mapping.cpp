@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -82,6 +83,7 @@ public:
         }
         const int pairs = choose_pairs(candidates);
         for (int k = 6; k >= 2; --k) map_size(k, k == 6 ? kDualUnits - pairs : 0);
+        place_selections_and_inverters();
         out_.tables = tables_in_registration_order();
         return std::move(out_);
     }
@@ -93,10 +95,10 @@ private:
         out_.cells.push_back({unit, origin, std::move(inputs), std::move(outputs)});
     }
 
-    // A one-input function: a copy or an inverter driving the item's output.
+    // A one-input function: a copy, or an inverter (placed when every cell is known).
     void place_single_input(const Item& item) {
         if ((item.f.table & 3) == 2) add_cell(kCopyUnit, item.origin, {item.inputs[0], Bit{-1, '1'}}, {item.output});
-        else add_cell(kInverterUnit, item.origin, {item.inputs[0]}, {item.output});
+        else inverters_.push_back({item.inputs[0], item.output, item.origin});
     }
 
     // Constants, and the exclusive or, which is a gate. False when the item needs a table.
@@ -139,7 +141,47 @@ private:
         rest.erase(rest.begin() + best);
         const Bit low = piece(cofactor(item.f, best, false), rest, item.origin);
         const Bit high = piece(cofactor(item.f, best, true), rest, item.origin);
-        add_cell(kMuxUnit, item.origin, {low, high, item.inputs[best]}, {item.output});
+        const bool multiplexer = item.f.inputs == 3 && canonical(item.f).form.table == kMuxClass;
+        selections_.push_back({low, high, item.inputs[best], item.output, item.origin, multiplexer});
+    }
+
+    // The selections and inverters, once every other cell is placed: their kind depends on what
+    // drives their select or input (lut_mapping.h).
+    void place_selections_and_inverters() {
+        std::set<int64_t> driven;  // nets that a cell of the mapping drives
+        for (const MappedCell& c : out_.cells)
+            for (const Bit& b : c.outputs)
+                if (b.is_net()) driven.insert(b.net);
+        for (const Inverter& i : inverters_) driven.insert(i.output.net);
+        std::map<int64_t, size_t> selection_of;
+        for (size_t s = 0; s < selections_.size(); ++s) selection_of[selections_[s].output.net] = s;
+        std::vector<const char*> unit(selections_.size(), nullptr);
+        const Bit zero{-1, '0'};
+        // Selections form no cycle, so the recursion ends.
+        std::function<const char*(size_t)> unit_of;
+        auto may_carry_weak_level = [&](const Bit& b) {
+            if (!b.is_net()) return false;
+            if (const auto it = selection_of.find(b.net); it != selection_of.end()) return unit_of(it->second) != kAndUnit;
+            return !driven.count(b.net);
+        };
+        unit_of = [&](size_t s) {
+            if (unit[s]) return unit[s];
+            const Selection& g = selections_[s];
+            if (may_carry_weak_level(g.select)) unit[s] = kOneSelectsSecondUnit;
+            else if (g.low == zero && !may_carry_weak_level(g.high)) unit[s] = kAndUnit;
+            else if (g.high == zero) unit[s] = kZeroSelectsSecondUnit;
+            else unit[s] = g.multiplexer ? kMuxUnit : kJoinMuxUnit;
+            return unit[s];
+        };
+        for (size_t s = 0; s < selections_.size(); ++s) {
+            const Selection& g = selections_[s];
+            const char* u = unit_of(s);
+            if (u == kAndUnit) add_cell(u, g.origin, {g.select, g.high}, {g.output});
+            else if (u == kZeroSelectsSecondUnit) add_cell(u, g.origin, {g.high, g.low, g.select}, {g.output});
+            else add_cell(u, g.origin, {g.low, g.high, g.select}, {g.output});
+        }
+        for (const Inverter& i : inverters_)
+            add_cell(may_carry_weak_level(i.input) ? kInverterUnit : kInverterGateUnit, i.origin, {i.input}, {i.output});
     }
 
     // Pairs of candidates over the same inputs (at most five): the most frequent pair classes
@@ -282,7 +324,20 @@ private:
         return all;
     }
 
+    // s ? high : low, to be placed as a gate.
+    struct Selection {
+        Bit low, high, select, output;
+        std::string origin;
+        bool multiplexer;  // a function of the multiplexer class, not the join of a split table
+    };
+    struct Inverter {
+        Bit input, output;
+        std::string origin;
+    };
+
     LutMapping out_;
+    std::vector<Selection> selections_;
+    std::vector<Inverter> inverters_;
     std::vector<Item> pending_[7];
     std::vector<UnitTable> dual_tables_, single_tables_;
 };

@@ -6,10 +6,28 @@
 // five) inputs are classed as pairs. The ten most frequent pair classes become the dual-output
 // units (input 5 tied high: one function on each output); then, from six inputs down to two, the
 // most frequent classes become the tables of that family, and every other function is split by
-// a multiplexer on one input into two smaller ones, which join the count of their size.
-// Multiplexers and two-input exclusive ors are gate units, an inverter is the one-input table,
-// and a copy of a signal is an and gate with its other input tied high. Every chosen table is
-// thus used by at least one instance.
+// a multiplexer on one input into two smaller ones, which join the count of their size. Every
+// chosen table is thus used by at least one instance.
+//
+// Two-input exclusive ors are gates, and a copy of a signal is an and gate with its other input
+// tied high. Selections (s ? high : low: a split's join, or a function of the multiplexer
+// class) and inverters become gates by what their select or input can carry. The kinds differ
+// only where that is neither '0' nor '1', and the weak levels 'L' and 'H' are the values that a
+// table reads as known: a table of two or more inputs reads both as '0' (the one-input table
+// answers 'X'), the gates read them as IEEE 1164 does. A net driven by a table or a gate never
+// carries them; a net that the mapping does not drive (an input port, a register, a shift
+// register, a memory) or a multiplexer (which passes its data as it is) may. Hence:
+// - a selection whose select may carry a weak level is mux2_one_selects_second (low, high, s):
+//   like the table, it takes high only for '1';
+// - otherwise one whose low half is '0' and whose high half is a table's or a gate's output is
+//   the and gate (s, high), which combines them as the table would; one whose high half is '0'
+//   is mux2_zero_selects_second ('0', low, s), the and of low with the inverted select: low
+//   only for s = '0'; any other is mux2_zero_selects_first (low, high, s), the first unit for
+//   functions of the multiplexer class, the second for the joins of split tables. A
+//   multiplexer passes its halves as they are;
+// - an inverter whose input may carry a weak level is the one-input table (which, like the
+//   table it replaces, answers 'X' for them), any other the inverter gate: the two agree on
+//   every other value.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +48,18 @@ struct LogicFunction {
 };
 
 // The units the mapping places besides the lookup tables.
-inline constexpr const char* kMuxUnit = "dolmin_a_2233298088_0124092600";       // mux2_zero_selects_first
-inline constexpr const char* kXorUnit = "dolmin_a_3484885994_2523279426";       // xor2_gate
-inline constexpr const char* kInverterUnit = "dolmin_a_2261302797_3723259517";  // lut_1_input
-inline constexpr const char* kCopyUnit = "dolmin_a_3702704980_1602505438";      // and2_gate_inertial
+inline constexpr const char* kXorUnit = "dolmin_a_3484885994_2523279426";            // xor2_gate
+inline constexpr const char* kAndUnit = "dolmin_a_3702704980_1602505438";            // and2_gate_inertial
+inline constexpr const char* kCopyUnit = kAndUnit;                                    // a copy: the and with '1'
+inline constexpr const char* kInverterUnit = "dolmin_a_2261302797_3723259517";       // lut_1_input
+inline constexpr const char* kInverterGateUnit = "dolmin_a_3055263662_1392679692";   // inverter_gate
+inline constexpr const char* kMuxUnit = "dolmin_a_2233298088_0124092600";            // mux2_zero_selects_first
+inline constexpr const char* kJoinMuxUnit = "dolmin_a_2456189163_0111667855";        // mux2_zero_selects_first
+inline constexpr const char* kOneSelectsSecondUnit = "dolmin_a_3163574381_0086195937";   // mux2_one_selects_second
+inline constexpr const char* kZeroSelectsSecondUnit = "dolmin_a_3193750915_0385652344";  // mux2_zero_selects_second
 
 // One placed cell: the unit, its input pins in port order after the outputs (i0, i1, ... and
-// for the multiplexer i0, i1, s) and its outputs in port order (a dual-output table: o6, o5; an
+// for a multiplexer i0, i1, s) and its outputs in port order (a dual-output table: o6, o5; an
 // unused output is a Bit without net).
 struct MappedCell {
     std::string unit;

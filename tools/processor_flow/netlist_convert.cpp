@@ -184,7 +184,8 @@ private:
         }
         for (const MappedCell& cell : mapping_.cells) {
             const engine::UnitData& unit = units_(cell.unit);
-            Instance inst{cell.unit, "", prefix_of(cell.unit), {}, {}};
+            const bool copy = cell.unit == kCopyUnit && cell.inputs.size() == 2 && cell.inputs[1] == Bit{-1, '1'};
+            Instance inst{cell.unit, "", copy ? "copy" : prefix_of(cell.unit), {}, {}};
             size_t in = 0, out = 0;
             for (const auto& port : unit.ports) {
                 const bool output = port.mode == engine::PortMode::out;
@@ -200,10 +201,11 @@ private:
     }
 
     static std::string prefix_of(const std::string& unit) {
-        if (unit == kMuxUnit) return "mux";
+        for (const char* mux : {kMuxUnit, kJoinMuxUnit, kOneSelectsSecondUnit, kZeroSelectsSecondUnit})
+            if (unit == mux) return "mux";
         if (unit == kXorUnit) return "xor";
-        if (unit == kInverterUnit) return "inv";
-        if (unit == kCopyUnit) return "copy";
+        if (unit == kInverterUnit || unit == kInverterGateUnit) return "inv";
+        if (unit == kAndUnit) return "and";
         if (unit == kConstOneUnit || unit == kConstZeroUnit) return "tie";
         if (unit == "dolmin_a_0863692722_2147434028") return "ram";
         if (unit == "dolmin_a_3164517798_1990404599" || unit == "dolmin_a_1398595224_1990404599") return "srl";
