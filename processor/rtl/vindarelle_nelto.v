@@ -5,7 +5,8 @@
 //   0000_0000 .. 0000_7FFF  program and data memory (block RAM)
 //   8000_0000 + n           register n (0 .. 255) of the lab's register interface, one byte;
 //                           address bits 11 .. 8 and 30 .. 13 are not decoded
-//   8000_1000               output register, one byte (bits 11 .. 0 and 30 .. 13 not decoded):
+//   8000_1000               output register, one byte (bits 30 .. 13 and 11 .. 0 not decoded;
+//                           only a store that writes byte lane 0 writes it, its lowest byte):
 //                           bits 3 .. 0 the LEDs gpio(3) .. gpio(0), bit 4 micro_set, bit 5
 //                           micro_clr, bit 6 the start of the multiplier and BCD sequences,
 //                           bit 7 the ready LED

@@ -121,7 +121,7 @@ void expect_lab_outputs(ModelBench& bench) {
         {"dut.an", "1110"},
     };
     for (const auto& [signal, value] : kExpected) EXPECT_EQ(bench.get(signal), value) << signal;
-    EXPECT_EQ(bench.worst_severity(), 1);  // the comparators' warnings on the time base before its first edge
+    EXPECT_EQ(bench.worst_severity(), 1);  // the comparators' warnings at time 0 ('U' operands before the first delta)
 }
 
 // The lab with its IP cores: the multiplication and complement, the BCD conversion and the

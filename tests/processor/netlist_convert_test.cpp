@@ -3,6 +3,9 @@
 // undefined constant, or connections that do not fit the units, naming the cell and the net;
 // a good netlist becomes a data file that the engine reads, with every net a signal.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <bitset>
+#include <optional>
 
 #include <fstream>
 #include <map>
@@ -45,10 +48,15 @@ std::string dff(const std::string& name, const std::string& q, const std::string
            c + R"(, "d": )" + d + "}}";
 }
 
+// A lookup table whose WIDTH is the width of its input A unless the case gives its own.
 std::string lut(const std::string& name, const std::string& table, const std::string& a, const std::string& y,
-                const std::string& width = R"("WIDTH": "00000000000000000000000000000001")") {
+                std::optional<std::string> width = std::nullopt) {
+    if (!width) {
+        const auto bits = std::count(a.begin(), a.end(), ',') + 1;
+        width = R"("WIDTH": ")" + std::bitset<32>(static_cast<unsigned long long>(bits)).to_string() + "\"";
+    }
     return "\"" + name + R"(": {"hide_name": 1, "type": "$lut", "parameters": {"LUT": ")" + table + "\"" +
-           (width.empty() ? "" : ", " + width) + R"(}, "connections": {"A": )" + a + R"(, "Y": )" + y + "}}";
+           (width->empty() ? "" : ", " + *width) + R"(}, "connections": {"A": )" + a + R"(, "Y": )" + y + "}}";
 }
 
 // A boundary like the processor system's: two inputs, a vector output the netlist drives
