@@ -63,6 +63,51 @@ TEST(DataRoot, EveryFileOfTheDesignIsFoundBelowTheDataRoot) {
     fs::remove_all(elsewhere);
 }
 
+// A block RAM's initialisation file is taken by its real path: a symbolic link in the data root
+// may lead to a file elsewhere in it, not out of it (the file is then not opened: a warning that
+// says why, the model's error, and an all-'0' memory).
+TEST(DataRoot, AnInitialisationFileLinkedFromOutsideIsNotRead) {
+    const fs::path base = fs::temp_directory_path() / ("nelto_linked_" + std::to_string(::getpid()));
+    const fs::path root = base / "root";
+    const fs::path init_files = fs::path(NELTO_SOURCE_DIR) / "vesk/bram_init";
+    fs::create_directories(root / "kept");
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    fs::copy(init_files, base / "outside");
+    const std::string name = "vesk/bram_init/imem_slice_00.hex";
+    fs::copy_file(root / name, root / "kept" / "imem_slice_00.hex");
+    const struct {
+        const char* what;
+        fs::path target;
+        int exit_code;
+        std::string output;  // a piece of what is printed; empty: no file error
+    } cases[] = {
+        {"a link to a file outside the data root", base / "outside" / "imem_slice_00.hex", 1,
+         "STD.TEXTIO.FILE_OPEN: \"" + name + "\" not opened: through a symbolic link it leads outside the data root"},
+        {"a link to a file inside the data root", root / "kept" / "imem_slice_00.hex", 0, ""},
+        {"a link to a directory outside, the files in it", base / "outside", 1,
+         "STD.TEXTIO.FILE_OPEN: \"" + name + "\" not opened: through a symbolic link it leads outside the data root"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "vesk/bram_init");
+        fs::copy(init_files, root / "vesk/bram_init");
+        if (fs::is_directory(c.target)) {
+            fs::remove_all(root / "vesk/bram_init");
+            fs::create_directory_symlink(c.target, root / "vesk/bram_init");
+        } else {
+            fs::remove(root / name);
+            fs::create_symlink(c.target, root / name);
+        }
+        const Result r = run_in(root, "--stop-time=10ns");
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        if (c.output.empty())
+            EXPECT_EQ(r.out.find("Cannot open the memory initialisation file"), std::string::npos) << r.out;
+        else
+            EXPECT_NE(r.out.find(c.output), std::string::npos) << r.out;
+    }
+    fs::remove_all(base);
+}
+
 std::string read_text(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
