@@ -277,7 +277,7 @@ args = [{ image = "self" }, { int = 1 }, { param = "base" }]
 result = { constant = "total" }
 result_type = "integer"
 [[elaborate]]
-table = "own"
+table = "fx_calls_pkg"
 position = 2
 signature = "v(p,p,i)"
 args = [{ image = "fx_calls_pkg" }, { constant = "total", address = true }, { result = "sum" }]
@@ -329,7 +329,9 @@ result_type = "integer"
 unit = "fx_calls_pkg"
 kind = "package"
 source = "fx_calls_pkg.vhd"
-)d");
+subprograms = 8
+)d",
+                   nullptr, kSubprograms.entries);
     bench.elaborate("fx_calls");
     ASSERT_EQ(bench.reports().size(), 1u);
     EXPECT_EQ(bench.reports()[0].message, "checked 21 with context");
@@ -526,19 +528,38 @@ TEST_F(Elaboration, CallsAndInstancesThatCannotBeMadeAreRefused) {
         return "[[instances]]\nname = \"" + label + "\"\nunit = \"" + of + "\"\n";
     };
     const std::string self_and_int = "{ image = \"self\" }, { int = 1 }, { int = 2 }";
+    auto image_and_int = [](const std::string& package) {
+        return "{ image = \"" + package + "\" }, { int = 1 }, { int = 2 }";
+    };
+    const std::string pkg_and_int = image_and_int("fx_pkg");
     std::vector<Case> cases = {
         {"package declares more subprograms than it registered",
          {{unit("fx_pkg", "package", "subprograms = 1000\n"), true},
-          {unit("fx_top", "architecture", call("fx_pkg", 999, "i(p,i,i)", self_and_int)), false}},
+          {unit("fx_top", "architecture", call("fx_pkg", 999, "i(p,i,i)", pkg_and_int)), false}},
          "fx_top", "fx_pkg", "the registered subprogram table has 8 entries, the data file declares 1000"},
         {"package position past its table",
          {{unit("fx_pkg", "package", "subprograms = 8\n"), true},
-          {unit("fx_top", "architecture", call("fx_pkg", 8, "i(p,i,i)", self_and_int)), false}},
+          {unit("fx_top", "architecture", call("fx_pkg", 8, "i(p,i,i)", pkg_and_int)), false}},
          "fx_top", "i(p,i,i)", "position 8 is not in the subprogram table of fx_pkg (8 entries)"},
         {"package without a table",
          {{unit("fx_pkg", "package", ""), false},
-          {unit("fx_top", "architecture", call("fx_pkg", 0, "i(p,i,i)", self_and_int)), false}},
+          {unit("fx_top", "architecture", call("fx_pkg", 0, "i(p,i,i)", pkg_and_int)), false}},
          "fx_top", "i(p,i,i)", "fx_pkg registered no subprogram table"},
+        {"a package that is not registered",
+         {{unit("fx_top", "architecture", call("no_pkg", 0, "i(p,i,i)", image_and_int("no_pkg"))), false}},
+         "fx_top", "i(p,i,i)", "unknown package 'no_pkg' (not registered)"},
+        {"an architecture named as a package",
+         {{unit("fx_leaf", "architecture", "subprograms = 8\n"), true},
+          {unit("fx_top", "architecture", call("fx_leaf", 0, "i(p,i,i)", image_and_int("fx_leaf"))), false}},
+         "fx_top", "i(p,i,i)", "'fx_leaf' is an architecture, not a package"},
+        {"a child's parameter of another type than the result's",
+         {{unit("fx_flagged", "architecture", "[[parameters]]\nname = \"flag\"\ntype = \"boolean\"\nvalue = false\n"),
+           false},
+          {unit("fx_top", "architecture",
+                "subprograms = 8\n" + instance("u", "fx_flagged") + call("own", 0, "i(p,i,i)", self_and_int) +
+                    "result = { instance = \"u\", parameter = \"flag\" }\nresult_type = \"integer\"\n"),
+           true}},
+         "fx_top", "flag", "the result's type, integer, is not the type of parameter 'flag' of instance u (boolean)"},
         {"signature of another function",
          {{unit("fx_top", "architecture",
                 "subprograms = 8\n" + call("own", 0, "a(p,o,a)", "{ image = \"self\" }, { vector = \"01\" }")),

@@ -125,12 +125,7 @@ private:
         if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end()) values = given->second;
         const UnitData& child_unit = child_data(unit, child_decl);
         refuse_cycle(inst, child_decl);
-        for (const auto& given : values)  // results of elaboration calls
-            if (std::none_of(child_unit.parameters.begin(), child_unit.parameters.end(),
-                             [&](const ObjectDecl& p) { return p.name == given.first; }))
-                throw DataFileError(unit.path, child_decl.line, given.first,
-                                    "an elaboration call gives a parameter of instance " + child_decl.name +
-                                        ", but unit " + child_unit.name + " has no parameter of this name");
+        for (const auto& given : values) check_call_parameter(unit, child_decl, child_unit, given.first, given.second);
         for (const auto& assoc : child_decl.parameters) {
             if (values.count(assoc.name)) continue;  // an elaboration call gave it
             const ObjectDecl* formal = nullptr;
@@ -142,6 +137,28 @@ private:
             values[assoc.name] = typed_parameter(assoc, *formal, unit.path);
         }
         inst.children.push_back(instance(&inst, &child_decl, child_decl.unit, std::move(values)));
+    }
+
+    // A child's parameter given by an elaboration call: the child's unit has it, of the call's
+    // result type.
+    static void check_call_parameter(const UnitData& unit, const InstanceDecl& child_decl, const UnitData& child_unit,
+                                     const std::string& name, const Value& value) {
+        const auto formal = std::find_if(child_unit.parameters.begin(), child_unit.parameters.end(),
+                                         [&](const ObjectDecl& p) { return p.name == name; });
+        if (formal == child_unit.parameters.end())
+            throw DataFileError(unit.path, child_decl.line, name,
+                                "an elaboration call gives a parameter of instance " + child_decl.name + ", but unit " +
+                                    child_unit.name + " has no parameter of this name");
+        if (same_base_type(*value.type, *formal->type)) return;
+        // The fault is the call's: the last one that gives this parameter.
+        const auto call = std::find_if(unit.elaboration.rbegin(), unit.elaboration.rend(), [&](const ElabCall& c) {
+            return c.result.kind == CallTarget::Kind::child_parameter && c.result.instance == child_decl.name &&
+                   c.result.name == name;
+        });
+        throw DataFileError(unit.path, call == unit.elaboration.rend() ? child_decl.line : call->line,
+                            call == unit.elaboration.rend() || call->name.empty() ? name : call->name,
+                            "the result's type, " + describe(*value.type) + ", is not the type of parameter '" + name +
+                                "' of instance " + child_decl.name + " (" + describe(*formal->type) + ")");
     }
 
     // A unit that contains an instance of itself, directly or through others, would never end.
