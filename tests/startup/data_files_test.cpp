@@ -210,6 +210,21 @@ TEST(DataRoot, ElaborationCallsThatDoNotFitTheirCalleeAreRefused) {
         });
 }
 
+// A netlist that breaks the language's port-mode rules is refused before anything runs: a
+// child's output on an input of its parent (it would drive the testbench's reset), an input of
+// a child on an output of its parent (a port that the parent may not read).
+TEST(DataRoot, PortsAssociatedAgainstTheirModesAreRefused) {
+    const std::string top_sheet = kDesign + "work/a_1059125696_3212880686.didat";
+    expect_edits_refused(
+        "nelto_modes",
+        {
+            {"an output on the sheet's input", top_sheet, "bit_out = \"micro_flag\"", "bit_out = \"reset\"", 400,
+             "'bit_out': a port of mode out cannot be associated with 'reset', a port of mode in of this unit"},
+            {"an input on the sheet's output", top_sheet, "a = \"btn_b(6)\"", "a = \"clk_out\"", 395,
+             "'a': a port of mode in cannot be associated with 'clk_out', a port of mode out of this unit"},
+        });
+}
+
 // Data files are read ahead on several threads, the largest first; when two are faulty the
 // one reported is still the one the elaboration asks for first, every time: here the top sheet
 // rather than the processor system's netlist it holds (the largest file, read first).

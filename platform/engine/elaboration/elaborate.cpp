@@ -12,21 +12,12 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/nets.h"
+#include "platform/engine/elaboration/port_modes.h"
 #include "platform/engine/elaboration/registered_tables.h"
 
 namespace nelto::engine {
 
 namespace {
-
-const char* mode_name(PortMode m) {
-    switch (m) {
-        case PortMode::in: return "in";
-        case PortMode::out: return "out";
-        case PortMode::inout: return "inout";
-        case PortMode::buffer: return "buffer";
-    }
-    return "?";
-}
 
 std::string describe(const Type& t) {
     std::string s = t.name.empty() ? std::string("anonymous type") : t.name;
@@ -196,7 +187,8 @@ private:
                 for (const auto& a : decl->ports)
                     if (a.port == port.name) assoc = &a;
             if (!assoc || assoc->actual.kind == Actual::Kind::open) {
-                create_signal_net(inst, i, port);
+                if (decl) check_unassociated(*parent, *decl, assoc, port);
+                create_signal_net(inst, i, port)->net->buffer = port.mode == PortMode::buffer;
                 continue;
             }
             const std::string& parent_path = parent->unit->path;
@@ -212,6 +204,7 @@ private:
                 continue;
             }
             ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
+            check_port_modes(*parent, *assoc, port, *actual.view);
             const Type& formal_type = *port.type;
             const Type& actual_type = *actual.view->type();
             if (formal_type.scalar != actual_type.scalar || formal_type.scalar_size() != actual_type.scalar_size())
@@ -223,7 +216,32 @@ private:
                                     "width mismatch: port has " + std::to_string(formal_type.scalar_count()) +
                                         " elements, actual '" + assoc->text + "' has " + std::to_string(actual.count));
             attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
+            if (port.mode == PortMode::buffer) actual.view->net->buffer = true;
         }
+    }
+
+    // An in port left open, or left out of the port map, reads its default: its declaration must
+    // give one.
+    static void check_unassociated(const qni_instance& parent, const InstanceDecl& decl, const PortAssoc* assoc,
+                                   const ObjectDecl& port) {
+        if (port.mode != PortMode::in || port.has_default) return;
+        throw DataFileError(parent.unit->path, assoc ? assoc->line : decl.line, port.name,
+                            "instance " + decl.name + ": a port of mode in without a default value cannot be " +
+                                (assoc ? "left open" : "left out of the port map"));
+    }
+
+    // A port of the enclosing unit as the actual: the formal's mode must allow the actual's.
+    static void check_port_modes(const qni_instance& parent, const PortAssoc& assoc, const ObjectDecl& formal,
+                                 const qni_signal& actual) {
+        const UnitData& unit = *parent.unit;
+        if (actual.instance != &parent || actual.index >= unit.ports.size()) return;  // a signal
+        const PortMode mode = unit.ports[actual.index].mode;
+        const std::string allowed = modes_allowed_for(formal.mode, mode);
+        if (allowed.empty()) return;
+        throw DataFileError(unit.path, assoc.line, formal.name,
+                            std::string("a port of mode ") + mode_name(formal.mode) + " cannot be associated with '" +
+                                assoc.text + "', a port of mode " + mode_name(mode) +
+                                " of this unit (only with a signal or a port of mode " + allowed + ")");
     }
 
     void create_processes(qni_instance& inst, const UnitRegistration& reg) {
@@ -343,6 +361,11 @@ void check_sources(const Net& net) {
                                 "signal is not resolved but element " + std::to_string(k) + " has " +
                                     std::to_string(sources.size()) + " drivers (" + driver_name(driver_of(d, sources[0])) +
                                     "; " + driver_name(second) + ")");
+        if (net.buffer)  // named where the signal is declared
+            throw DataFileError(net.declaration->instance->unit->path, net.declaration->decl().line, net.name(),
+                                "a port of mode buffer lies on this signal, which allows one source, but element " +
+                                    std::to_string(k) + " has " + std::to_string(sources.size()) + " (" +
+                                    driver_name(driver_of(d, sources[0])) + "; " + driver_name(second) + ")");
         if (net.element_size != 1)
             throw DataFileError(unit.path, 0, net.name(), "only std_logic signals can be resolved");
         if (!e.resolution)
