@@ -506,8 +506,9 @@ TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {
 
 // ---- port association by mode ------------------------------------------------------------
 
-// A child with one port of each mode, the three that can be driven driven by its process, and a
-// parent with one port of each mode (and a slice-able input), a signal, and a package signal.
+// A child with one port of each mode (its process drives the out, inout and buffer ones), a
+// child whose input has no default, a package with a signal, and a parent with one port of each
+// mode, an input bus and three signals.
 const char* kModesChild = R"d(format = 1
 unit = "fx_modes"
 kind = "architecture"
