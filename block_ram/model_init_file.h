@@ -40,30 +40,19 @@ inline Rest rest_of(access_object* line) {
     return r;
 }
 
-// The file variable and the line, released on every way out of the reader, the failing range
-// checks included (they end the run and do not come back).
+// The file variable and the line, released on every way out of the reader, also when a failing
+// range check or READLINE ends the run (the engine unwinds through the reader).
 struct Handles {
     file_object* file = nullptr;
     access_object line{nullptr};
-    void release() {
+    Handles() = default;
+    Handles(const Handles&) = delete;
+    Handles& operator=(const Handles&) = delete;
+    ~Handles() {
         qni_access_variable_delete(&line);
         qni_delete_file_variable(file);
-        file = nullptr;
     }
 };
-
-inline bool index_or_release(Handles& h, int32_t left, int32_t index) {
-    if (in_range(left, 0, -1, index)) return true;
-    h.release();
-    qni_vhdl_check_range_of_index(left, 0, -1, index);
-    return false;
-}
-inline bool bits_or_release(Handles& h, int32_t width, int32_t high) {
-    if (high < 0 || high < width) return true;
-    h.release();
-    qni_vhdl_check_range_of_slice(width - 1, 0, -1, high, 0, -1);
-    return false;
-}
 
 }  // namespace init_file
 
@@ -87,10 +76,7 @@ uint8_t* Model<G, L>::read_init_file(char* image, vector_bounds* result, Text na
     init_file::Handles h;
     h.file = qni_create_file_variable_in_buffer(nullptr, "int_infile", &at<qni_type>(image, L::type_text_file), 0, 0, 1);
     const Text no_file = text_at(image, L::const_no_init_file_value, T::no_init_file_length);
-    if (same_text(name, no_file)) {
-        h.release();
-        return contents;
-    }
+    if (same_text(name, no_file)) return contents;
     const vector_bounds name_bounds = text_bounds(name.length);
     if (std_textio_file_open2(h.file, name.data, &name_bounds, QNI_READ_MODE) != QNI_OPEN_OK) {
         // One error naming the file; the contents stay all '0'.
@@ -102,7 +88,6 @@ uint8_t* Model<G, L>::read_init_file(char* image, vector_bounds* result, Text na
         const access_value* text = qni_access_variable_all(&report);
         qni_report(reinterpret_cast<const char*>(text->data), text->bounds->length, severity_error);
         qni_access_variable_delete(&report);
-        h.release();
         return contents;
     }
 
@@ -145,11 +130,11 @@ uint8_t* Model<G, L>::read_init_file(char* image, vector_bounds* result, Text na
                                                                         &address_bounds);
                 continue;
             }
-            if (!init_file::index_or_release(h, depth - 1, current)) return contents;
+            if (!index_ok(depth - 1, 0, -1, current)) return contents;
             uint8_t good = 0;
             ieee_std_logic_textio_hread_good(IEEE_P_3564397177, nullptr, &h.line, word, &word_bounds, &good);
-            if (!init_file::bits_or_release(h, file_bits, word_width - 1) ||
-                !init_file::bits_or_release(h, width, word_width - 1))
+            if (!slice_ok(file_bits - 1, 0, -1, word_width - 1, 0, -1) ||
+                !slice_ok(width - 1, 0, -1, word_width - 1, 0, -1))
                 return contents;
             if (word_width > 0)
                 std::memcpy(contents + size_t(depth - 1 - current) * size_t(width) + size_t(width - word_width),
@@ -159,7 +144,6 @@ uint8_t* Model<G, L>::read_init_file(char* image, vector_bounds* result, Text na
             if (init_file::rest_of(&h.line).length >= before) break;
         }
     }
-    h.release();
     return contents;
 }
 

@@ -129,6 +129,26 @@ TEST_F(InitFile, KeepsTheBitsThatFitItsWords) {
     expect_words(read(write_file("F\n"), 1), {{0, "01"}});                // 1 bit: the upper one stays 0
 }
 
+size_t open_descriptors() {
+    return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A failure that ends the run inside the reader (a word out of range, a line longer than
+// READLINE reads) still closes the file and frees its variable.
+TEST_F(InitFile, AFailureEndingTheRunClosesTheFile) {
+    const std::pair<const char*, std::string> failing[] = {
+        {"a word out of range", "@00002000\n1\n"},
+        {"a line longer than READLINE reads", std::string((size_t{16} << 20) + 1, '1')},
+    };
+    for (const auto& [what, text] : failing) {
+        SCOPED_TRACE(what);
+        const std::string name = write_file(text);
+        const size_t before = open_descriptors();
+        EXPECT_THROW(read(name), nelto::engine::RunAborted);
+        EXPECT_EQ(open_descriptors(), before);
+    }
+}
+
 TEST_F(InitFile, MissingFileIsOneErrorAndZeros) {
     const std::string name = (directory / "missing.hex").string();
     const char* contents = read(name);

@@ -476,6 +476,34 @@ const BadFile kBadFiles[] = {
      12, "w", "another call is already named 'w'"},
     {"bad table", H + "[[elaborate]]\ntable = \"other one\"\nposition = 0\nsignature = \"v()\"\nargs = []\n", 6,
      "table", "must be \"own\" or a package unit name"},
+    // an image argument: the image of the called subprogram's own unit
+    {"another package's image",
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"y\" }]\n", 9, "args",
+     "argument 1: a subprogram of package 'x' takes that package's image, not the image of 'y'"},
+    {"the unit's own image to a package's subprogram",
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i,p)\"\n"
+         "args = [\n{ int = 1 },\n{ image = \"self\" },\n]\n",
+     11, "args", "argument 2: a subprogram of package 'x' takes that package's image, not the unit's own image (\"self\")"},
+    {"a package's image to the unit's own subprogram",
+     H + "subprograms = 1\n[[elaborate]]\nname = \"c\"\ntable = \"own\"\nposition = 0\nsignature = \"v(p)\"\n"
+         "args = [{ image = \"x\" }]\n",
+     11, "c", "argument 1: the unit's own subprogram takes the unit's own image (\"self\"), not the image of 'x'"},
+    // a result's type: the type of the constant it goes into
+    {"result of another enumeration",
+     H + "[[constants]]\nname = \"k\"\ntype = \"(add, sub, pin)\"\nvalue = \"add\"\n"
+         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"b(p)\"\nargs = [{ image = \"x\" }]\n"
+         "result = { constant = \"k\" }\nresult_type = \"boolean\"\n",
+     15, "result_type", "the result's type, boolean, is not the type of 'k' ((add, sub, pin))"},
+    {"result of other literals",
+     H + "[[types]]\nname = \"t\"\ntype = \"(add, sub)\"\n[[constants]]\nname = \"k\"\ntype = \"(add, sub, pin)\"\n"
+         "value = \"add\"\n[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"b(p)\"\nargs = [{ image = \"x\" }]\n"
+         "result = { constant = \"k\" }\nresult_type = \"t\"\n",
+     18, "result_type", "the result's type, t, is not the type of 'k' ((add, sub, pin))"},
+    {"result of another length",
+     H + "[[constants]]\nname = \"k\"\ntype = \"std_logic_vector(3 downto 0)\"\nvalue = \"0000\"\n"
+         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"a(p,o)\"\nargs = [{ image = \"x\" }]\n"
+         "result = { constant = \"k\" }\nresult_type = \"std_logic_vector(7 downto 0)\"\n",
+     15, "result_type", "is not the type of 'k' (std_logic_vector(3 downto 0))"},
 };
 
 TEST(DataFile, RejectsMalformedFiles) {

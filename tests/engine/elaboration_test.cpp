@@ -26,7 +26,7 @@ protected:
     TestBench bench;
 };
 
-// A buffer: y <= a, zero delay; process slot 0.
+// A buffer: y <= a, zero delay; process slot 0. Its input has a default, so it may be left open.
 const char* kBuffer = R"d(format = 1
 unit = "fx_buf4"
 kind = "architecture"
@@ -36,6 +36,7 @@ entity = "fx_buf4"
 name = "a"
 mode = "in"
 type = "std_logic_vector(3 downto 0)"
+initial = "UUUU"
 [[ports]]
 name = "y"
 mode = "out"
@@ -277,7 +278,7 @@ args = [{ image = "self" }, { int = 1 }, { param = "base" }]
 result = { constant = "total" }
 result_type = "integer"
 [[elaborate]]
-table = "own"
+table = "fx_calls_pkg"
 position = 2
 signature = "v(p,p,i)"
 args = [{ image = "fx_calls_pkg" }, { constant = "total", address = true }, { result = "sum" }]
@@ -329,7 +330,9 @@ result_type = "integer"
 unit = "fx_calls_pkg"
 kind = "package"
 source = "fx_calls_pkg.vhd"
-)d");
+subprograms = 8
+)d",
+                   nullptr, kSubprograms.entries);
     bench.elaborate("fx_calls");
     ASSERT_EQ(bench.reports().size(), 1u);
     EXPECT_EQ(bench.reports()[0].message, "checked 21 with context");
@@ -501,6 +504,141 @@ TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {
     }
 }
 
+// ---- port association by mode ------------------------------------------------------------
+
+// A child with one port of each mode (its process drives the out, inout and buffer ones), a
+// child whose input has no default, a package with a signal, and a parent with one port of each
+// mode, an input bus and three signals.
+const char* kModesChild = R"d(format = 1
+unit = "fx_modes"
+kind = "architecture"
+source = "fx_modes.vhd"
+ports = [
+  { name = "f_in", mode = "in", type = "std_logic", initial = "0" },
+  { name = "f_out", mode = "out", type = "std_logic" },
+  { name = "f_inout", mode = "inout", type = "std_logic" },
+  { name = "f_buffer", mode = "buffer", type = "std_logic" },
+]
+[[processes]]
+name = "drive"
+waits = []
+drivers = [{ target = "f_out" }, { target = "f_inout" }, { target = "f_buffer" }]
+)d";
+const char* kModesNeedy = R"d(format = 1
+unit = "fx_needy"
+kind = "architecture"
+source = "fx_needy.vhd"
+ports = [{ name = "d", mode = "in", type = "std_logic" }]
+)d";
+const char* kModesPackage = R"d(format = 1
+unit = "fx_modes_pkg"
+kind = "package"
+source = "fx_modes_pkg.vhd"
+signals = [{ name = "g", type = "std_logic" }]
+)d";
+const std::string kModesParent = R"d(format = 1
+unit = "fx_outer"
+kind = "architecture"
+source = "fx_outer.vhd"
+ports = [
+  { name = "a_in", mode = "in", type = "std_logic", initial = "0" },
+  { name = "a_out", mode = "out", type = "std_logic" },
+  { name = "a_inout", mode = "inout", type = "std_logic" },
+  { name = "a_buffer", mode = "buffer", type = "std_logic" },
+  { name = "a_bus", mode = "in", type = "std_logic_vector(1 downto 0)", initial = "00" },
+]
+signals = [{ name = "s", type = "std_logic" }, { name = "t", type = "std_logic" }, { name = "r", type = "std_logic" }]
+)d";
+
+// The language's rules: an in port reads its actual, which must then be a signal or a port of
+// mode in, inout or buffer; an out port drives it (a signal, a port of mode out or inout); an
+// inout or buffer port takes a signal or a port of its own mode. An in port left open needs a
+// default, and a signal with a buffer port on it has one source at most. Each refusal names
+// the parent's file, the association's line and the formal.
+TEST_F(Elaboration, PortsAreAssociatedByTheModeRules) {
+    struct Case {
+        const char* what;
+        std::string instances;  // the parent's instances
+        std::string item;       // empty: it elaborates
+        int line;               // of the parent's file: its first instance's port map is on line 16
+        std::string message;
+    };
+    auto inst = [](const std::string& label, const std::string& unit, const std::string& ports) {
+        return "[[instances]]\nname = \"" + label + "\"\nunit = \"" + unit + "\"\nports = { " + ports + " }\n";
+    };
+    auto one = [&](const std::string& formal, const std::string& actual) {
+        return inst("u", "fx_modes", formal + " = \"" + actual + "\"");
+    };
+    auto refused = [](const std::string& formal_mode, const std::string& actual, const std::string& actual_mode,
+                      const std::string& allowed) {
+        return "a port of mode " + formal_mode + " cannot be associated with '" + actual + "', a port of mode " +
+               actual_mode + " of this unit (only with a signal or a port of mode " + allowed + ")";
+    };
+    const std::vector<Case> cases = {
+        // a port of the parent as the actual: formal mode x actual mode
+        {"in on in", one("f_in", "a_in"), "", 0, ""},
+        {"in on out", one("f_in", "a_out"), "f_in", 16, refused("in", "a_out", "out", "in, inout or buffer")},
+        {"in on inout", one("f_in", "a_inout"), "", 0, ""},
+        {"in on buffer", one("f_in", "a_buffer"), "", 0, ""},
+        {"out on in", one("f_out", "a_in"), "f_out", 16, refused("out", "a_in", "in", "out or inout")},
+        {"out on out", one("f_out", "a_out"), "", 0, ""},
+        {"out on inout", one("f_out", "a_inout"), "", 0, ""},
+        {"out on buffer", one("f_out", "a_buffer"), "f_out", 16, refused("out", "a_buffer", "buffer", "out or inout")},
+        {"inout on in", one("f_inout", "a_in"), "f_inout", 16, refused("inout", "a_in", "in", "inout")},
+        {"inout on out", one("f_inout", "a_out"), "f_inout", 16, refused("inout", "a_out", "out", "inout")},
+        {"inout on inout", one("f_inout", "a_inout"), "", 0, ""},
+        {"inout on buffer", one("f_inout", "a_buffer"), "f_inout", 16, refused("inout", "a_buffer", "buffer", "inout")},
+        {"buffer on in", one("f_buffer", "a_in"), "f_buffer", 16, refused("buffer", "a_in", "in", "buffer")},
+        {"buffer on out", one("f_buffer", "a_out"), "f_buffer", 16, refused("buffer", "a_out", "out", "buffer")},
+        {"buffer on inout", one("f_buffer", "a_inout"), "f_buffer", 16, refused("buffer", "a_inout", "inout", "buffer")},
+        {"buffer on buffer", one("f_buffer", "a_buffer"), "", 0, ""},
+        {"out on an element of an in port", one("f_out", "a_bus(1)"), "f_out", 16,
+         refused("out", "a_bus(1)", "in", "out or inout")},
+        // signals, the parent's own or a package's, take any mode
+        {"buffer on an element of an in port", one("f_buffer", "a_bus(0)"), "f_buffer", 16,
+         refused("buffer", "a_bus(0)", "in", "buffer")},
+        {"every mode on signals", inst("u", "fx_modes", "f_in = \"s\", f_out = \"s\", f_inout = \"t\", f_buffer = \"r\""),
+         "", 0, ""},
+        {"in and out on a package signal", inst("u", "fx_modes", "f_in = \"fx_modes_pkg.g\", f_out = \"fx_modes_pkg.g\""),
+         "", 0, ""},
+        // an in port left open or out of the map: only with a default
+        {"an in port with a default, left out", inst("u", "fx_modes", ""), "", 0, ""},
+        {"an in port without a default, left out", inst("u", "fx_needy", ""), "d", 14,
+         "instance u: a port of mode in without a default value cannot be left out of the port map"},
+        {"an in port without a default, left open", inst("u", "fx_needy", "d = \"open\""), "d", 16,
+         "instance u: a port of mode in without a default value cannot be left open"},
+        {"an in port without a default, associated", inst("u", "fx_needy", "d = \"s\""), "", 0, ""},
+        // one source on a signal with a buffer port
+        {"a buffer port, the only source of its signal", one("f_buffer", "s"), "", 0, ""},
+        {"two buffer ports on one signal", inst("u", "fx_modes", "f_buffer = \"s\"") + inst("v", "fx_modes", "f_buffer = \"s\""),
+         ":fx_outer:s", 12, "a port of mode buffer lies on this signal, which allows one source, but element 0 has 2"},
+        {"a buffer port and an out port on one signal",
+         inst("u", "fx_modes", "f_out = \"s\"") + inst("v", "fx_modes", "f_buffer = \"s\""), ":fx_outer:s", 12,
+         "a port of mode buffer lies on this signal"},
+        {"another source on the parent's buffer port", inst("u", "fx_modes", "f_buffer = \"a_buffer\"") +
+                                                          inst("v", "fx_modes", "f_buffer = \"a_buffer\""),
+         ":fx_outer:a_buffer", 9, "a port of mode buffer lies on this signal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestBench local;
+        local.add_unit(kModesChild, process_table_of(1));
+        local.add_unit(kModesNeedy);
+        local.add_unit(kModesPackage);
+        const std::string parent = kModesParent + c.instances;
+        local.add_unit(parent);
+        try {
+            local.elaborate("fx_outer");
+            EXPECT_TRUE(c.item.empty()) << "elaborated";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.item) << e.what();
+            EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
+            EXPECT_EQ(e.file(), "<text of fx_outer>") << e.what();
+            EXPECT_EQ(e.line(), c.line) << e.what();
+        }
+    }
+}
+
 // Faults of the registrations and netlists that would otherwise call a wrong address or
 // recurse without end: each is refused before anything is called.
 TEST_F(Elaboration, CallsAndInstancesThatCannotBeMadeAreRefused) {
@@ -526,19 +664,38 @@ TEST_F(Elaboration, CallsAndInstancesThatCannotBeMadeAreRefused) {
         return "[[instances]]\nname = \"" + label + "\"\nunit = \"" + of + "\"\n";
     };
     const std::string self_and_int = "{ image = \"self\" }, { int = 1 }, { int = 2 }";
+    auto image_and_int = [](const std::string& package) {
+        return "{ image = \"" + package + "\" }, { int = 1 }, { int = 2 }";
+    };
+    const std::string pkg_and_int = image_and_int("fx_pkg");
     std::vector<Case> cases = {
         {"package declares more subprograms than it registered",
          {{unit("fx_pkg", "package", "subprograms = 1000\n"), true},
-          {unit("fx_top", "architecture", call("fx_pkg", 999, "i(p,i,i)", self_and_int)), false}},
+          {unit("fx_top", "architecture", call("fx_pkg", 999, "i(p,i,i)", pkg_and_int)), false}},
          "fx_top", "fx_pkg", "the registered subprogram table has 8 entries, the data file declares 1000"},
         {"package position past its table",
          {{unit("fx_pkg", "package", "subprograms = 8\n"), true},
-          {unit("fx_top", "architecture", call("fx_pkg", 8, "i(p,i,i)", self_and_int)), false}},
+          {unit("fx_top", "architecture", call("fx_pkg", 8, "i(p,i,i)", pkg_and_int)), false}},
          "fx_top", "i(p,i,i)", "position 8 is not in the subprogram table of fx_pkg (8 entries)"},
         {"package without a table",
          {{unit("fx_pkg", "package", ""), false},
-          {unit("fx_top", "architecture", call("fx_pkg", 0, "i(p,i,i)", self_and_int)), false}},
+          {unit("fx_top", "architecture", call("fx_pkg", 0, "i(p,i,i)", pkg_and_int)), false}},
          "fx_top", "i(p,i,i)", "fx_pkg registered no subprogram table"},
+        {"a package that is not registered",
+         {{unit("fx_top", "architecture", call("no_pkg", 0, "i(p,i,i)", image_and_int("no_pkg"))), false}},
+         "fx_top", "i(p,i,i)", "unknown package 'no_pkg' (not registered)"},
+        {"an architecture named as a package",
+         {{unit("fx_leaf", "architecture", "subprograms = 8\n"), true},
+          {unit("fx_top", "architecture", call("fx_leaf", 0, "i(p,i,i)", image_and_int("fx_leaf"))), false}},
+         "fx_top", "i(p,i,i)", "'fx_leaf' is an architecture, not a package"},
+        {"a child's parameter of another type than the result's",
+         {{unit("fx_flagged", "architecture", "[[parameters]]\nname = \"flag\"\ntype = \"boolean\"\nvalue = false\n"),
+           false},
+          {unit("fx_top", "architecture",
+                "subprograms = 8\n" + instance("u", "fx_flagged") + call("own", 0, "i(p,i,i)", self_and_int) +
+                    "result = { instance = \"u\", parameter = \"flag\" }\nresult_type = \"integer\"\n"),
+           true}},
+         "fx_top", "flag", "the result's type, integer, is not the type of parameter 'flag' of instance u (boolean)"},
         {"signature of another function",
          {{unit("fx_top", "architecture",
                 "subprograms = 8\n" + call("own", 0, "a(p,o,a)", "{ image = \"self\" }, { vector = \"01\" }")),

@@ -183,6 +183,12 @@ TEST(Options, BadCommandLinesGiveOneClearLine) {
         {{"--wave-include", "--stats"}, "option '--wave-include' needs a value"},
         {{"--wave-include", "a", "b"}, "unexpected argument 'b' (nelto_sim takes options only; see --help)"},
         {{"--stats=1"}, "option '--stats' takes no value"},
+        {{"--stats="}, "option '--stats' takes no value"},
+        {{"--help="}, "option '--help' takes no value"},
+        {{"-h="}, "option '-h' takes no value"},
+        {{"--version="}, "option '--version' takes no value"},
+        {{"--stop-time=1ns", "--version=", "--stats"}, "option '--version' takes no value"},
+        {{"--", "--stats="}, "unexpected argument '--stats=' (nelto_sim takes options only; see --help)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(usage_error_of(c.arguments), c.message) << testing::PrintToString(c.arguments);

@@ -134,10 +134,14 @@ TEST(Program, DataFilesEditedAfterTheBuild) {
 }
 
 TEST(Program, UsageErrorsAreOneLine) {
-    Result r = run("--stop-delta=zero");
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
-    EXPECT_EQ(r.out.rfind("nelto_sim: error: ", 0), 0u) << r.out;
+    // A bad value, and a flag given an empty one, which would otherwise print the help or run.
+    for (const char* arguments : {"--stop-delta=zero", "--stats=", "--help=", "--version="}) {
+        SCOPED_TRACE(arguments);
+        Result r = run(arguments);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        EXPECT_EQ(r.out.rfind("nelto_sim: error: ", 0), 0u) << r.out;
+    }
 }
 
 TEST(Program, StatisticsAndDeterminism) {

@@ -39,6 +39,9 @@ TEST(ElaborationFuzzRegressions, EveryInputElaboratesOrIsRefused) {
          {Outcome::refused, ":8: 'width': an elaboration call gives a parameter of instance leaf, but "
                             "unit fz_leaf has no parameter of this name"}},
         {"wait_unknown_package.didat", {Outcome::refused, "unknown package 'no_pkg' (not registered)"}},
+        {"own_call_with_a_package_image.didat",
+         {Outcome::refused, ":12: 'args': argument 1: the unit's own subprogram takes the unit's own image "
+                            "(\"self\"), not the image of 'fz_pkg'"}},
     };
     const auto directory = std::filesystem::path(NELTO_SOURCE_DIR) / "tests/fixtures/elaboration_fuzz_regressions";
     std::size_t named = 0;

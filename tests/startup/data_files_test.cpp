@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
 
@@ -47,37 +48,68 @@ TEST(DataRoot, EveryFileOfTheDesignIsFoundBelowTheDataRoot) {
     fs::remove_all(elsewhere);
 }
 
-// A data file edited after the build so that it no longer lays out as its unit's code was
-// compiled: the program refuses it before anything runs, naming the file, the line and the first
-// item that differs (the edits that once ran wrong or crashed: the testbench's delay constant
-// retyped, a type added to std_logic_1164, a block RAM's message text shortened and its memory's
-// range changed).
-TEST(DataRoot, DataFilesThatNoLongerMatchTheCodeAreRefused) {
-    const fs::path root = fs::temp_directory_path() / ("nelto_edited_" + std::to_string(::getpid()));
-    fs::create_directories(root);
+// A block RAM's initialisation file is taken by its real path: a symbolic link in the data root
+// may lead to a file elsewhere in it, not out of it (the file is then not opened: a warning that
+// says why, the model's error, and an all-'0' memory).
+TEST(DataRoot, AnInitialisationFileLinkedFromOutsideIsNotRead) {
+    const fs::path base = fs::temp_directory_path() / ("nelto_linked_" + std::to_string(::getpid()));
+    const fs::path root = base / "root";
+    const fs::path init_files = fs::path(NELTO_SOURCE_DIR) / "vesk/bram_init";
+    fs::create_directories(root / "kept");
     fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
-    const std::string design = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/";
-    const std::string testbench = design + "work/a_2609954029_3212880686.didat";
-    const std::string logic = "vesk/precompiled.exe.sim/ieee/p_2592010699.didat";
-    const std::string block_ram = design + "dolmin/a_3489060177_1501512296.didat";
+    fs::copy(init_files, base / "outside");
+    const std::string name = "vesk/bram_init/imem_slice_00.hex";
+    fs::copy_file(root / name, root / "kept" / "imem_slice_00.hex");
     const struct {
         const char* what;
-        std::string file;
-        std::string find, replace;
-        int line;
-        std::string message;  // after "<file>:<line>: "
+        fs::path target;
+        int exit_code;
+        std::string output;  // a piece of what is printed; empty: no file error
     } cases[] = {
-        {"a time constant retyped", testbench, "name = \"k\"\ntype = \"time\"\nvalue = \"10 ns\"",
-         "name = \"k\"\ntype = \"integer\"\nvalue = 10", 79, "'k': the unit's code was compiled against another layout"},
-        {"a type added", logic, "[[types]]\nname = \"std_logic\"",
-         "[[types]]\nname = \"extra\"\ntype = \"bit\"\n\n[[types]]\nname = \"std_logic\"", 22,
-         "'extra': the unit's code was compiled against another layout"},
-        {"a message text shortened", block_ram, "or NO_CHANGE.\"", "\"", 777,
-         "'check_write_mode_a_text': the unit's code was compiled against another layout"},
-        {"a memory range changed", block_ram, "array(8191 downto 0)", "array(4095 downto 0)", 11,
-         "'data_memory_type': the unit's code was compiled against another layout"},
+        {"a link to a file outside the data root", base / "outside" / "imem_slice_00.hex", 1,
+         "STD.TEXTIO.FILE_OPEN: \"" + name + "\" not opened: through a symbolic link it leads outside the data root"},
+        {"a link to a file inside the data root", root / "kept" / "imem_slice_00.hex", 0, ""},
+        {"a link to a directory outside, the files in it", base / "outside", 1,
+         "STD.TEXTIO.FILE_OPEN: \"" + name + "\" not opened: through a symbolic link it leads outside the data root"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "vesk/bram_init");
+        fs::copy(init_files, root / "vesk/bram_init");
+        if (fs::is_directory(c.target)) {
+            fs::remove_all(root / "vesk/bram_init");
+            fs::create_directory_symlink(c.target, root / "vesk/bram_init");
+        } else {
+            fs::remove(root / name);
+            fs::create_symlink(c.target, root / name);
+        }
+        const Result r = run_in(root, "--stop-time=10ns");
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        if (c.output.empty())
+            EXPECT_EQ(r.out.find("Cannot open the memory initialisation file"), std::string::npos) << r.out;
+        else
+            EXPECT_NE(r.out.find(c.output), std::string::npos) << r.out;
+    }
+    fs::remove_all(base);
+}
+
+// One edit of a copy of the design's data files (of the first place `find` appears) that the
+// program must refuse before anything runs, naming the file, the line and the item.
+struct RefusedEdit {
+    const char* what;
+    std::string file;
+    std::string find, replace;
+    int line;
+    std::string message;  // after "<file>:<line>: "
+};
+
+// Makes each edit on a copy of vesk/ (alone), runs the program there and expects exit 2 with one
+// line naming the file and line; the untouched copy then runs.
+void expect_edits_refused(const std::string& copy_name, const std::vector<RefusedEdit>& edits) {
+    const fs::path root = fs::temp_directory_path() / (copy_name + "_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    for (const auto& c : edits) {
         SCOPED_TRACE(c.what);
         const fs::path file = root / c.file;
         const std::string original = read_text(file);
@@ -93,6 +125,77 @@ TEST(DataRoot, DataFilesThatNoLongerMatchTheCodeAreRefused) {
     // Untouched, the copy runs.
     EXPECT_EQ(run_in(root, "--stop-time=10ns").exit_code, 0);
     fs::remove_all(root);
+}
+
+const std::string kDesign = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/";
+
+// A data file edited after the build so that it no longer lays out as its unit's code was
+// compiled: the program refuses it before anything runs, naming the file, the line and the first
+// item that differs (the edits that once ran wrong or crashed: the testbench's delay constant
+// retyped, a type added to std_logic_1164, a block RAM's message text shortened and its memory's
+// range changed).
+TEST(DataRoot, DataFilesThatNoLongerMatchTheCodeAreRefused) {
+    const std::string testbench = kDesign + "work/a_2609954029_3212880686.didat";
+    const std::string logic = "vesk/precompiled.exe.sim/ieee/p_2592010699.didat";
+    const std::string block_ram = kDesign + "dolmin/a_3489060177_1501512296.didat";
+    expect_edits_refused(
+        "nelto_edited",
+        {
+            {"a time constant retyped", testbench, "name = \"k\"\ntype = \"time\"\nvalue = \"10 ns\"",
+             "name = \"k\"\ntype = \"integer\"\nvalue = 10", 79, "'k': the unit's code was compiled against another layout"},
+            {"a type added", logic, "[[types]]\nname = \"std_logic\"",
+             "[[types]]\nname = \"extra\"\ntype = \"bit\"\n\n[[types]]\nname = \"std_logic\"", 22,
+             "'extra': the unit's code was compiled against another layout"},
+            {"a message text shortened", block_ram, "or NO_CHANGE.\"", "\"", 777,
+             "'check_write_mode_a_text': the unit's code was compiled against another layout"},
+            {"a memory range changed", block_ram, "array(8191 downto 0)", "array(4095 downto 0)", 11,
+             "'data_memory_type': the unit's code was compiled against another layout"},
+        });
+}
+
+// An elaboration call that does not fit the subprogram it calls is refused before it is made:
+// an image argument that is not the callee's package (the callee would read another unit's image
+// at its own offsets), a name that is no unit at all, a result type that is not its target's.
+TEST(DataRoot, ElaborationCallsThatDoNotFitTheirCalleeAreRefused) {
+    const std::string adder = kDesign + "tamrelcorelib/a_1103054423_3212880686.didat";
+    const std::string utility = "tamrelcorelib_p_1837083571";
+    const std::string image_line = "  { image = \"" + utility + "\" },\n  { param = \"c_add_mode\" },";
+    const std::string wanted = "'args': argument 1: a subprogram of package '" + utility + "' takes that package's image, ";
+    expect_edits_refused(
+        "nelto_calls",
+        {
+            {"another package's image", adder, image_line,
+             "  { image = \"tamrelcorelib_p_3381355550\" },\n  { param = \"c_add_mode\" },", 254,
+             wanted + "not the image of 'tamrelcorelib_p_3381355550'"},
+            {"the unit's own image", adder, image_line, "  { image = \"self\" },\n  { param = \"c_add_mode\" },", 254,
+             wanted + "not the unit's own image (\"self\")"},
+            {"an image that is no unit", adder, image_line, "  { image = \"nopkg\" },\n  { param = \"c_add_mode\" },",
+             254, wanted + "not the image of 'nopkg'"},
+            {"a package that is no unit", adder,
+             "table = \"" + utility + "\"\nposition = 102\nsignature = \"b(p,i)\"\nargs = [\n" + image_line,
+             "table = \"nopkg\"\nposition = 102\nsignature = \"b(p,i)\"\nargs = [\n  { image = \"nopkg\" },\n"
+             "  { param = \"c_add_mode\" },",
+             249, "'b(p,i)': unknown package 'nopkg' (not registered)"},
+            {"a boolean result for an enumeration", adder,
+             "result = { constant = \"add_mode_decoded\" }\nresult_type = \"add_kind\"",
+             "result = { constant = \"add_mode_decoded\" }\nresult_type = \"boolean\"", 258,
+             "'result_type': the result's type, boolean, is not the type of 'add_mode_decoded' (add_kind)"},
+        });
+}
+
+// A netlist that breaks the language's port-mode rules is refused before anything runs: a
+// child's output on an input of its parent (it would drive the testbench's reset), an input of
+// a child on an output of its parent (a port that the parent may not read).
+TEST(DataRoot, PortsAssociatedAgainstTheirModesAreRefused) {
+    const std::string top_sheet = kDesign + "work/a_1059125696_3212880686.didat";
+    expect_edits_refused(
+        "nelto_modes",
+        {
+            {"an output on the sheet's input", top_sheet, "bit_out = \"micro_flag\"", "bit_out = \"reset\"", 400,
+             "'bit_out': a port of mode out cannot be associated with 'reset', a port of mode in of this unit"},
+            {"an input on the sheet's output", top_sheet, "a = \"btn_b(6)\"", "a = \"clk_out\"", 395,
+             "'a': a port of mode in cannot be associated with 'clk_out', a port of mode out of this unit"},
+        });
 }
 
 // Data files are read ahead on several threads, the largest first; when two are faulty the

@@ -175,19 +175,29 @@ TEST_F(TextFiles, OpenFailuresAreReportedThroughTheStatus) {
 }
 
 // A file read is part of the design's data: its name is taken below the data root (not the
-// working directory), may not leave it, and must be a regular file. A refused name is a name
-// error and a warning that says why; a FIFO or a device is never waited on or read.
+// working directory), may not leave it, not even through a symbolic link, and must be a regular
+// file. A refused name is a name error and a warning that says why; a FIFO or a device is never
+// waited on or read.
 TEST_F(TextFiles, FilesReadLieBelowTheDataRootAndAreRegularFiles) {
     write_raw("inside.txt", "in\n");
     fs::create_directories(dir_ / "sub");
     fs::create_symlink("/dev/zero", dir_ / "zero");
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    const fs::path outside = dir_.string() + "_outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "out\n";
+    fs::create_symlink(dir_ / "inside.txt", dir_ / "link_inside");
+    fs::create_symlink(dir_ / "sub", dir_ / "sub_link");
+    fs::create_symlink(dir_ / "fifo", dir_ / "fifo_link");
+    fs::create_symlink(outside / "secret.txt", dir_ / "secret");
+    fs::create_symlink(outside, dir_ / "out");
+    fs::create_symlink(dir_ / "nothing", dir_ / "dangling");
     ASSERT_NE(fs::current_path(), dir_);
     const struct {
         const char* what;
         std::string name;
         uint8_t status;
-        const char* warning;  // empty: none
+        std::string warning;  // empty: none
     } cases[] = {
         {"relative to the data root", "inside.txt", QNI_OPEN_OK, ""},
         {"through a subdirectory and back", "sub/../inside.txt", QNI_OPEN_OK, ""},
@@ -195,16 +205,26 @@ TEST_F(TextFiles, FilesReadLieBelowTheDataRootAndAreRegularFiles) {
         {"up out of the data root", "../inside.txt", QNI_NAME_ERROR, "\"../inside.txt\" not opened: it leaves the data root"},
         {"down and further up", "sub/../../x.txt", QNI_NAME_ERROR, "it leaves the data root"},
         {"absolute outside the data root", "/etc/hostname", QNI_NAME_ERROR, "it lies outside the data root"},
-        {"a link to a device", "zero", QNI_NAME_ERROR, "\"zero\" not opened: it is not a regular file"},
+        {"a link to a file inside", "link_inside", QNI_OPEN_OK, ""},
+        {"through a link to a directory inside", "sub_link/../inside.txt", QNI_OPEN_OK, ""},
+        {"a link to a file outside", "secret", QNI_NAME_ERROR,
+         "\"secret\" not opened: through a symbolic link it leads outside the data root (to '" +
+             (outside / "secret.txt").string() + "')"},
+        {"absolute, through a link to a directory outside", path("out/secret.txt"), QNI_NAME_ERROR,
+         "through a symbolic link it leads outside the data root"},
+        {"a link to a device", "zero", QNI_NAME_ERROR,
+         "\"zero\" not opened: through a symbolic link it leads outside the data root (to '/dev/zero')"},
         {"a FIFO", "fifo", QNI_NAME_ERROR, "it is not a regular file"},
+        {"a link to a FIFO inside", "fifo_link", QNI_NAME_ERROR, "\"fifo_link\" not opened: it is not a regular file"},
         {"missing below the data root", "missing.txt", QNI_NAME_ERROR, ""},
+        {"a link to nothing", "dangling", QNI_NAME_ERROR, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ReportCapture reports;
         file_object* f = new_file();
         EXPECT_EQ(open(f, c.name, QNI_READ_MODE), c.status);
-        if (*c.warning) {
+        if (!c.warning.empty()) {
             ASSERT_EQ(reports.reports.size(), 1u);
             EXPECT_EQ(reports.reports[0].severity, severity_warning);
             EXPECT_TRUE(reports.mentions(c.warning)) << reports.reports[0].message;
@@ -217,6 +237,7 @@ TEST_F(TextFiles, FilesReadLieBelowTheDataRootAndAreRegularFiles) {
             EXPECT_EQ(line_text(line), "in");
         }
     }
+    fs::remove_all(outside);
 }
 
 // READLINE's longest line is a bound on what it reads, not a check after reading it all.

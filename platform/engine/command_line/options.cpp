@@ -95,6 +95,16 @@ void require_not_empty(const std::string& value, const char* option, const char*
     if (value.empty()) usage_error(std::string(option) + ": " + what + " is empty");
 }
 
+// "--stats=", "--help=", "-h=" and "--version=": a flag given an empty value, which the parser
+// would take as the flag alone (a non-empty value is its own "takes no value" fault).
+void reject_empty_flag_values(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") return;
+        for (const char* flag : {"--stats", "--help", "-h", "--version"})
+            if (argument == std::string(flag) + "=") usage_error(std::string("option '") + flag + "' takes no value");
+    }
+}
+
 // Leftover arguments: unknown options, or anything after "--".
 void reject_extras(const std::vector<std::string>& extras) {
     bool after_marker = false;
@@ -135,6 +145,7 @@ RunOptions parse_command_line(int argc, char** argv) {
     try {
         std::vector<std::string> arguments;
         for (int i = argc - 1; i >= 1; --i) arguments.emplace_back(argv[i] ? argv[i] : "");
+        reject_empty_flag_values({arguments.rbegin(), arguments.rend()});
         app.parse(arguments);  // takes them in reverse order
     } catch (const CLI::ParseError& error) {
         rethrow_parse_error(error);

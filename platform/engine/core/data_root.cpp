@@ -27,6 +27,20 @@ bool lies_below(const fs::path& name, const fs::path& root) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
+// `path` with its symbolic links followed, if it still lies below a data root (its links
+// followed too); a path that does not exist is given back as it is, and opening it fails.
+std::optional<std::string> real_path_below_root(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const fs::path real = fs::canonical(path, ec);
+    if (ec) return path;
+    for (const fs::path& root : data_roots()) {
+        const fs::path real_root = fs::canonical(root, ec);
+        if (!ec && lies_below(real, real_root)) return real.string();
+    }
+    why = "through a symbolic link it leads outside the data root (to '" + real.string() + "')";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string data_root_problem(const std::string& directory) {
@@ -45,7 +59,7 @@ std::optional<std::string> data_name_path(const std::string& name, std::string& 
     const fs::path path(name);
     if (path.is_absolute()) {
         for (const fs::path& root : data_roots())
-            if (lies_below(path, root)) return name;
+            if (lies_below(path, root)) return real_path_below_root(name, why);
         why = "it lies outside the data root";
         return std::nullopt;
     }
@@ -58,7 +72,7 @@ std::optional<std::string> data_name_path(const std::string& name, std::string& 
             return std::nullopt;
         }
     }
-    return engine().resolve_data_path(name);
+    return real_path_below_root(engine().resolve_data_path(name), why);
 }
 
 }  // namespace nelto::engine

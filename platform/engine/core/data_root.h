@@ -13,9 +13,10 @@ namespace nelto::engine {
 std::string data_root_problem(const std::string& directory);
 
 // The file a name in the data stands for: a relative name below the data root (found as the
-// data files are), an absolute one as it is if it lies below it. nullopt, with `why`, for a name
-// that is empty, leaves the data root through "..", or lies outside it. Names are compared as
-// written; symbolic links inside the data root are the data's own business.
+// data files are), an absolute one as it is if it lies below it; an existing file by its real
+// path, its symbolic links followed. nullopt, with `why`, for a name that is empty, leaves the
+// data root through "..", lies outside it, or leads outside it through a symbolic link (the
+// file's real path must lie below the data root's real path).
 std::optional<std::string> data_name_path(const std::string& name, std::string& why);
 
 }  // namespace nelto::engine

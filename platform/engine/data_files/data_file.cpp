@@ -134,6 +134,7 @@ private:
             count_bytes(decl.type->byte_size(), f);
             decl.value =
                 value_node ? value_from_toml(*value_node, decl.type, path(), decl.name) : default_value(decl.type);
+            decl.has_default = value_node != nullptr;
             if (decl.type->unconstrained) count_bytes(decl.value.bytes.size(), f);
             decl.type = decl.value.type;
 

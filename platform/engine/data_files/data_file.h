@@ -35,6 +35,11 @@ TypeRef parse_type(std::string_view text, const std::vector<TypeDecl>& declared,
 // A built-in type by name ("std_logic", "integer", "string", ...); nullptr if unknown.
 TypeRef builtin_type(std::string_view name);
 
+// Whether an object of type `b` can take a value of type `a`, as an assignment can: scalars of
+// one kind (enumerations with the same literals; integer subtypes whatever their ranges), arrays
+// of such elements with as many elements when both are constrained, records with the same fields.
+bool same_base_type(const Type& a, const Type& b);
+
 // The type's leftmost value in every element (std_ulogic 'U', integer INTEGER'LEFT, ...).
 Value default_value(const TypeRef& type);
 

@@ -135,7 +135,23 @@ private:
             const std::string context = "argument " + std::to_string(i + 1);
             if (!node.is_table()) f.fail("args", &node, context + " must be a table such as { int = 5 }");
             call.args.push_back(argument(*node.as_table(), letters[i], context, f.item_for("args")));
+            if (call.args.back().kind == CallArg::Kind::image)
+                check_image(call, call.args.back(), *node.as_table(), context, f.item_for("args"));
         }
+    }
+
+    // An image argument passes the image the called subprogram belongs to: the unit's own
+    // ("self", or the unit's own name) to its own table, a package's to that package's table.
+    void check_image(const ElabCall& call, CallArg& arg, const toml::table& table, const std::string& context,
+                     const std::string& item) {
+        if (arg.name == unit_.name) arg.name.clear();
+        const std::string callee = call.package == unit_.name ? std::string() : call.package;
+        if (arg.name == callee) return;
+        const std::string given = arg.name.empty() ? "the unit's own image (\"self\")" : "the image of '" + arg.name + "'";
+        const std::string wanted = callee.empty() ? "the unit's own subprogram takes the unit's own image (\"self\")"
+                                                  : "a subprogram of package '" + callee + "' takes that package's image";
+        FieldReader a(table, unit_.path, item);
+        a.fail("image", a.find("image"), context + ": " + wanted + ", not " + given);
     }
 
     CallArg argument(const toml::table& table, char letter, const std::string& context, const std::string& item) {
@@ -293,6 +309,10 @@ private:
                 r.fail("constant", r.find("constant"),
                        "'" + call.result.name + "' (" + describe_type(*obj->decl->type) + ") cannot hold " +
                            result_letter_name(sig.result));
+            if (call.result_type && !same_base_type(*call.result_type, *obj->decl->type))
+                f.fail("result_type", type_node,
+                       "the result's type, " + describe_type(*call.result_type) + ", is not the type of '" +
+                           call.result.name + "' (" + describe_type(*obj->decl->type) + ")");
         } else {
             r.allow_only({"instance", "parameter"});
             call.result.kind = CallTarget::Kind::child_parameter;

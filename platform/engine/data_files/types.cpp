@@ -168,6 +168,25 @@ Value default_value(const TypeRef& type) {
     return v;
 }
 
+bool same_base_type(const Type& a, const Type& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case Type::Kind::scalar: return a.scalar == b.scalar && a.literals == b.literals;
+        case Type::Kind::array:
+            if (!a.unconstrained && !b.unconstrained && a.range.length() != b.range.length()) return false;
+            [[fallthrough]];
+        case Type::Kind::file:
+        case Type::Kind::access:
+            return a.element && b.element ? same_base_type(*a.element, *b.element) : a.element == b.element;
+        case Type::Kind::record:
+            return a.fields.size() == b.fields.size() &&
+                   std::equal(a.fields.begin(), a.fields.end(), b.fields.begin(), [](const auto& x, const auto& y) {
+                       return x.name == y.name && same_base_type(*x.type, *y.type);
+                   });
+    }
+    return false;
+}
+
 namespace data_file_detail {
 
 const Type& leaf_of(const Type& type) {

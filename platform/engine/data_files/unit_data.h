@@ -77,6 +77,7 @@ struct ObjectDecl {  // ports, signals, parameters, constants, variables, tables
     Value value;  // initial or constant value (the type's default where the file gives none)
     PortMode mode = PortMode::in;  // ports only
     bool resolved = false;         // signals and ports: several drivers fold through the resolution function
+    bool has_default = false;      // the file gives its value (a port's "initial"), not the type's default
     int line = 0;
 };
 

@@ -79,6 +79,7 @@ struct Net {
     bool resolved = false;
     bool recorded = false;  // has a waveform variable
     bool in_dirty_list = false;
+    bool buffer = false;    // a port of mode buffer lies on it, which allows one source only
     int32_t record_slot = -1;
     uint64_t recorded_change = 0;  // set while listed as changed in the current time step
     std::vector<uint32_t> dirty;   // elements (from 0) to update in the current cycle, for nets of several

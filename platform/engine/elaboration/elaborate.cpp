@@ -13,21 +13,12 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/nets.h"
+#include "platform/engine/elaboration/port_modes.h"
 #include "platform/engine/elaboration/registered_tables.h"
 
 namespace nelto::engine {
 
 namespace {
-
-const char* mode_name(PortMode m) {
-    switch (m) {
-        case PortMode::in: return "in";
-        case PortMode::out: return "out";
-        case PortMode::inout: return "inout";
-        case PortMode::buffer: return "buffer";
-    }
-    return "?";
-}
 
 std::string describe(const Type& t) {
     std::string s = t.name.empty() ? std::string("anonymous type") : t.name;
@@ -127,12 +118,7 @@ private:
         if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end()) values = given->second;
         const UnitData& child_unit = child_data(unit, child_decl);
         refuse_cycle(inst, child_decl);
-        for (const auto& given : values)  // results of elaboration calls
-            if (std::none_of(child_unit.parameters.begin(), child_unit.parameters.end(),
-                             [&](const ObjectDecl& p) { return p.name == given.first; }))
-                throw DataFileError(unit.path, child_decl.line, given.first,
-                                    "an elaboration call gives a parameter of instance " + child_decl.name +
-                                        ", but unit " + child_unit.name + " has no parameter of this name");
+        for (const auto& given : values) check_call_parameter(unit, child_decl, child_unit, given.first, given.second);
         for (const auto& assoc : child_decl.parameters) {
             if (values.count(assoc.name)) continue;  // an elaboration call gave it
             const ObjectDecl* formal = nullptr;
@@ -144,6 +130,28 @@ private:
             values[assoc.name] = typed_parameter(assoc, *formal, unit.path);
         }
         inst.children.push_back(instance(&inst, &child_decl, child_decl.unit, std::move(values)));
+    }
+
+    // A child's parameter given by an elaboration call: the child's unit has it, of the call's
+    // result type.
+    static void check_call_parameter(const UnitData& unit, const InstanceDecl& child_decl, const UnitData& child_unit,
+                                     const std::string& name, const Value& value) {
+        const auto formal = std::find_if(child_unit.parameters.begin(), child_unit.parameters.end(),
+                                         [&](const ObjectDecl& p) { return p.name == name; });
+        if (formal == child_unit.parameters.end())
+            throw DataFileError(unit.path, child_decl.line, name,
+                                "an elaboration call gives a parameter of instance " + child_decl.name + ", but unit " +
+                                    child_unit.name + " has no parameter of this name");
+        if (same_base_type(*value.type, *formal->type)) return;
+        // The fault is the call's: the last one that gives this parameter.
+        const auto call = std::find_if(unit.elaboration.rbegin(), unit.elaboration.rend(), [&](const ElabCall& c) {
+            return c.result.kind == CallTarget::Kind::child_parameter && c.result.instance == child_decl.name &&
+                   c.result.name == name;
+        });
+        throw DataFileError(unit.path, call == unit.elaboration.rend() ? child_decl.line : call->line,
+                            call == unit.elaboration.rend() || call->name.empty() ? name : call->name,
+                            "the result's type, " + describe(*value.type) + ", is not the type of parameter '" + name +
+                                "' of instance " + child_decl.name + " (" + describe(*formal->type) + ")");
     }
 
     // A unit that contains an instance of itself, directly or through others, would never end.
@@ -181,7 +189,8 @@ private:
                 for (const auto& a : decl->ports)
                     if (a.port == port.name) assoc = &a;
             if (!assoc || assoc->actual.kind == Actual::Kind::open) {
-                create_signal_net(inst, i, port);
+                if (decl) check_unassociated(*parent, *decl, assoc, port);
+                create_signal_net(inst, i, port)->net->buffer = port.mode == PortMode::buffer;
                 continue;
             }
             const std::string& parent_path = parent->unit->path;
@@ -197,6 +206,7 @@ private:
                 continue;
             }
             ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
+            check_port_modes(*parent, *assoc, port, *actual.view);
             const Type& formal_type = *port.type;
             const Type& actual_type = *actual.view->type();
             if (formal_type.scalar != actual_type.scalar || formal_type.scalar_size() != actual_type.scalar_size())
@@ -208,7 +218,32 @@ private:
                                     "width mismatch: port has " + std::to_string(formal_type.scalar_count()) +
                                         " elements, actual '" + assoc->text + "' has " + std::to_string(actual.count));
             attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
+            if (port.mode == PortMode::buffer) actual.view->net->buffer = true;
         }
+    }
+
+    // An in port left open, or left out of the port map, reads its default: its declaration must
+    // give one.
+    static void check_unassociated(const qni_instance& parent, const InstanceDecl& decl, const PortAssoc* assoc,
+                                   const ObjectDecl& port) {
+        if (port.mode != PortMode::in || port.has_default) return;
+        throw DataFileError(parent.unit->path, assoc ? assoc->line : decl.line, port.name,
+                            "instance " + decl.name + ": a port of mode in without a default value cannot be " +
+                                (assoc ? "left open" : "left out of the port map"));
+    }
+
+    // A port of the enclosing unit as the actual: the formal's mode must allow the actual's.
+    static void check_port_modes(const qni_instance& parent, const PortAssoc& assoc, const ObjectDecl& formal,
+                                 const qni_signal& actual) {
+        const UnitData& unit = *parent.unit;
+        if (actual.instance != &parent || actual.index >= unit.ports.size()) return;  // a signal
+        const PortMode mode = unit.ports[actual.index].mode;
+        const std::string allowed = modes_allowed_for(formal.mode, mode);
+        if (allowed.empty()) return;
+        throw DataFileError(unit.path, assoc.line, formal.name,
+                            std::string("a port of mode ") + mode_name(formal.mode) + " cannot be associated with '" +
+                                assoc.text + "', a port of mode " + mode_name(mode) +
+                                " of this unit (only with a signal or a port of mode " + allowed + ")");
     }
 
     void create_processes(qni_instance& inst, const UnitRegistration& reg) {
@@ -328,6 +363,11 @@ void check_sources(const Net& net) {
                                 "signal is not resolved but element " + std::to_string(k) + " has " +
                                     std::to_string(sources.size()) + " drivers (" + driver_name(driver_of(d, sources[0])) +
                                     "; " + driver_name(second) + ")");
+        if (net.buffer)  // named where the signal is declared
+            throw DataFileError(net.declaration->instance->unit->path, net.declaration->decl().line, net.name(),
+                                "a port of mode buffer lies on this signal, which allows one source, but element " +
+                                    std::to_string(k) + " has " + std::to_string(sources.size()) + " (" +
+                                    driver_name(driver_of(d, sources[0])) + "; " + driver_name(second) + ")");
         if (net.element_size != 1)
             throw DataFileError(unit.path, 0, net.name(), "only std_logic signals can be resolved");
         if (!e.resolution)

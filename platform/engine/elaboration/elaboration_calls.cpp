@@ -10,6 +10,7 @@
 #include "platform/engine/core/failure.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/registered_tables.h"
+#include "platform/engine/elaboration/std_standard.h"
 
 namespace nelto::engine {
 
@@ -249,8 +250,20 @@ private:
             throw DataFileError(unit_.path, call.line, call.name.empty() ? call.signature : call.name,
                                 "unknown package '" + unit_name + "' (not registered)");
         // A package's image (and so its data file and tables) is checked when it is built.
-        if (!call.package.empty()) package_instance(unit_name);
+        if (!call.package.empty()) call_package(call, unit_name);
         return registered_subprogram(unit_, call, reg->second);
+    }
+
+    // The image of a package that a call names (its table or an image argument); a name that is
+    // not a registered package is the call's fault.
+    qni_instance* call_package(const ElabCall& call, const std::string& name) {
+        Engine& e = engine();
+        const std::string& item = call.name.empty() ? call.signature : call.name;
+        if (!e.units.count(name) && name != kStdStandardName)
+            throw DataFileError(unit_.path, call.line, item, "unknown package '" + name + "' (not registered)");
+        if (e.unit(name).kind != UnitKind::package)
+            throw DataFileError(unit_.path, call.line, item, "'" + name + "' is an architecture, not a package");
+        return package_instance(name);
     }
 
     [[noreturn]] void mismatch(const ElabCall& call, char letter, const std::string& what) {
@@ -342,7 +355,7 @@ private:
             }
             case K::image: {
                 if (letter != 'p') mismatch(call, letter, "image");
-                char* image = arg.name.empty() ? inst_.image : package_instance(arg.name)->image;
+                char* image = arg.name.empty() ? inst_.image : call_package(call, arg.name)->image;
                 args.push_back({reinterpret_cast<uintptr_t>(image), 0});
                 return;
             }

@@ -76,7 +76,7 @@ units: result(11 downto 0)).""")
     s.port("byte", "in", vector(8))
     s.port("adjusted", "in", vector(8))
     s.port("digits", "out", vector(8))
-    s.port("result", "out", vector(12))
+    s.port("result", "inout", vector(12))
     s.outputs("check")
     s.inst("clear_gate", OR2, o="clear", i0="load", i1="rst")
     s.inst("hundreds", BUS4_TAP_A, clk="clk5", shift="shift", clear="clear", carry="adjusted(7)",
@@ -95,8 +95,11 @@ the schedule's start window or button 5. The sequencer: q2 load, q1 eight shifts
 done (one cycle).""")
     s.inputs("clk5", "rst", "auto", "start_auto", "cpu_start", "btn_start")
     s.port("byte", "in", vector(8))
-    s.port("result", "out", vector(12))
-    s.outputs("valid", "busy", "done", "check")
+    s.port("result", "inout", vector(12))
+    s.outputs("valid")
+    s.port("busy", "inout")
+    s.port("done", "inout")
+    s.outputs("check")
     s.inst("adjust", SHEET_H, clk5="clk5", rst="rst", load="load", done="done", digits="digits",
            adjusted="adjusted", valid="valid")
     s.inst("registers", SHEET_I, clk5="clk5", rst="rst", load="load", shift="busy", latch="latch", byte="byte",

@@ -81,9 +81,11 @@ once the clock manager has locked); the processor's reset is rst or not locked."
     s.port("lab_status", "in", vector(5))
     for net, type_text, _ in PIN_OUTPUTS:
         s.port(net, "in", type_text)
-    s.outputs("clk5", "locked", "rst", "proc_reset", "auto", "io_busy")
+    for name in ("clk5", "locked", "rst"):
+        s.port(name, "inout")
+    s.outputs("proc_reset", "auto", "io_busy")
     s.port("sw_ab", "out", vector(8))
-    s.port("sw_byte", "out", vector(8))
+    s.port("sw_byte", "inout", vector(8))
     s.port("btn_a", "out", "std_logic_vector(4 downto 1)")
     s.port("btn_b", "out", "std_logic_vector(7 downto 5)")
     s.port("timebase", "out", vector(16))

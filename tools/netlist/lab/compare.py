@@ -14,7 +14,7 @@ pwm(3) = a's pulse without b's while a > b (duty (a - b)/16).""")
     s.port("sw_ab", "in", vector(8))
     s.port("tb", "in", vector(4))
     s.port("flags", "out", vector(4))
-    s.port("pwm", "out", vector(4))
+    s.port("pwm", "inout", vector(4))
     s.inst("magnitude", CMP4_MAGNITUDE, a0="sw_ab(4)", a1="sw_ab(5)", a2="sw_ab(6)", a3="sw_ab(7)", b0="sw_ab(0)",
            b1="sw_ab(1)", b2="sw_ab(2)", b3="sw_ab(3)", gt="a_gt_b", lt="a_lt_b")
     s.inst("flag_register", REG4_CE_SRESET, c="clk5", ce="sample", r="rst", d0="a_gt_b", d1="a_eq_b",
