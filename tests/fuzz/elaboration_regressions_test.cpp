@@ -25,6 +25,7 @@ TEST(ElaborationFuzzRegressions, EveryInputElaboratesOrIsRefused) {
     struct Expected {
         Outcome outcome;
         const char* message;  // a piece of the refusal
+        bool reads = true;    // false: refused as its file is read, before elaboration
     };
     const std::map<std::string, Expected> expected = {
         {"unit.didat", {Outcome::elaborated, ""}},
@@ -41,7 +42,8 @@ TEST(ElaborationFuzzRegressions, EveryInputElaboratesOrIsRefused) {
         {"wait_unknown_package.didat", {Outcome::refused, "unknown package 'no_pkg' (not registered)"}},
         {"own_call_with_a_package_image.didat",
          {Outcome::refused, ":12: 'args': argument 1: the unit's own subprogram takes the unit's own image "
-                            "(\"self\"), not the image of 'fz_pkg'"}},
+                            "(\"self\"), not the image of 'fz_pkg'",
+          false}},
     };
     const auto directory = std::filesystem::path(NELTO_SOURCE_DIR) / "tests/fixtures/elaboration_fuzz_regressions";
     std::size_t named = 0;
@@ -58,7 +60,8 @@ TEST(ElaborationFuzzRegressions, EveryInputElaboratesOrIsRefused) {
         ++named;
         EXPECT_EQ(result.outcome, it->second.outcome) << result.message;
         EXPECT_NE(result.message.find(it->second.message), std::string::npos) << result.message;
-        EXPECT_TRUE(result.read) << "each seed reads as a unit and goes to elaboration";
+        EXPECT_EQ(result.read, it->second.reads) << "a seed reads as a unit and goes to elaboration unless it is "
+                                                    "refused as it is read";
     }
     EXPECT_EQ(named, expected.size());
 }
