@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "layout/ieee_p_2592010699.h"
 
 namespace nelto::stdpkg {
 
@@ -81,19 +80,8 @@ bool is_package_image(const char* image) {
 
 }  // namespace
 
-LogicTables logic_tables_of(const char* image) {
-    if (!is_package_image(image)) return canonical_view;
-    namespace L = layout::ieee_p_2592010699;
-    const auto* base = reinterpret_cast<const uint8_t*>(image);
-    using Rows = const uint8_t (*)[logic_values];
-    return {reinterpret_cast<Rows>(base + L::table_resolution_table),
-            reinterpret_cast<Rows>(base + L::table_and_table),
-            reinterpret_cast<Rows>(base + L::table_or_table),
-            reinterpret_cast<Rows>(base + L::table_xor_table),
-            base + L::table_not_table,
-            base + L::table_cvt_to_x01,
-            base + L::table_cvt_to_x01z,
-            base + L::table_cvt_to_ux01};
+LogicTables checked_logic_tables(const char* image) {
+    return is_package_image(image) ? image_logic_tables(image) : canonical_view;
 }
 
 }  // namespace nelto::stdpkg

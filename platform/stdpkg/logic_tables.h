@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "engine/qni.h"
+#include "layout/ieee_p_2592010699.h"
+#include "platform/engine/core/engine_state.h"
 
 namespace nelto::stdpkg {
 
@@ -38,10 +40,32 @@ struct LogicTables {
     const uint8_t* to_ux01;
 };
 
-// The tables of the std_logic_1164 package image `image`, at the places its data file gives
-// them. A null pointer, or an image that is not std_logic_1164's (by its header), gives the
-// canonical tables.
-LogicTables logic_tables_of(const char* image);
+// The tables of a std_logic_1164 package image, at the places its data file gives them.
+inline LogicTables image_logic_tables(const char* image) {
+    namespace L = layout::ieee_p_2592010699;
+    const auto* base = reinterpret_cast<const uint8_t*>(image);
+    using Rows = const uint8_t (*)[logic_values];
+    return {reinterpret_cast<Rows>(base + L::table_resolution_table),
+            reinterpret_cast<Rows>(base + L::table_and_table),
+            reinterpret_cast<Rows>(base + L::table_or_table),
+            reinterpret_cast<Rows>(base + L::table_xor_table),
+            base + L::table_not_table,
+            base + L::table_cvt_to_x01,
+            base + L::table_cvt_to_x01z,
+            base + L::table_cvt_to_ux01};
+}
+
+// The tables of the image `image` after a check of its header: a null pointer, or an image that
+// is not std_logic_1164's, gives the canonical tables.
+LogicTables checked_logic_tables(const char* image);
+
+// The tables of the std_logic_1164 package image `image`. The image the engine holds as the
+// package's (its header was checked when it was registered) is known by its address; any other
+// is checked as above.
+inline LogicTables logic_tables_of(const char* image) {
+    if (image && image == engine::engine().std_logic_1164_image) return image_logic_tables(image);
+    return checked_logic_tables(image);
+}
 
 // A stored byte outside 0..8 reads as 'X', so a damaged value never indexes past a table.
 inline uint8_t logic_index(uint8_t value) { return value < logic_values ? value : uint8_t(QNI_X); }
