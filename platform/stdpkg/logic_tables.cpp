@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/engine/core/engine_state.h"
+
 
 namespace nelto::stdpkg {
 
@@ -80,7 +82,14 @@ bool is_package_image(const char* image) {
 
 }  // namespace
 
+namespace {
+char* const no_image = nullptr;
+}  // namespace
+
+char* const* registered_logic_image = &no_image;
+
 LogicTables checked_logic_tables(const char* image) {
+    registered_logic_image = &engine::engine().std_logic_1164_image;
     return is_package_image(image) ? image_logic_tables(image) : canonical_view;
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/qni.h"
 #include "layout/ieee_p_2592010699.h"
-#include "platform/engine/core/engine_state.h"
 
 namespace nelto::stdpkg {
 
@@ -57,13 +56,18 @@ inline LogicTables image_logic_tables(const char* image) {
 
 // The tables of the image `image` after a check of its header: a null pointer, or an image that
 // is not std_logic_1164's, gives the canonical tables.
-LogicTables checked_logic_tables(const char* image);
+[[gnu::cold]] LogicTables checked_logic_tables(const char* image);
+
+// Where the engine records the package image it holds (the engine lives as long as the program,
+// so the place never moves); until the first check above, a place that holds no image.
+extern char* const* registered_logic_image;
 
 // The tables of the std_logic_1164 package image `image`. The image the engine holds as the
 // package's (its header was checked when it was registered) is known by its address; any other
 // is checked as above.
 inline LogicTables logic_tables_of(const char* image) {
-    if (image && image == engine::engine().std_logic_1164_image) return image_logic_tables(image);
+    if (image && image == *registered_logic_image) [[likely]]
+        return image_logic_tables(image);
     return checked_logic_tables(image);
 }
 
