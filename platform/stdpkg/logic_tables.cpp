@@ -93,4 +93,10 @@ LogicTables checked_logic_tables(const char* image) {
     return is_package_image(image) ? image_logic_tables(image) : canonical_view;
 }
 
+uint8_t checked_logic_entry(const char* image, std::size_t offset, const uint8_t* canonical, int32_t index) {
+    registered_logic_image = &engine::engine().std_logic_1164_image;
+    return is_package_image(image) ? reinterpret_cast<const uint8_t*>(image)[offset + std::size_t(index)]
+                                   : canonical[index];
+}
+
 }  // namespace nelto::stdpkg

@@ -4,6 +4,7 @@
 // given no std_logic_1164 image.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/qni.h"
@@ -69,6 +70,20 @@ inline LogicTables logic_tables_of(const char* image) {
     if (image && image == *registered_logic_image) [[likely]]
         return image_logic_tables(image);
     return checked_logic_tables(image);
+}
+
+// Entry `index` of one table, for the scalar operations: the table at `offset` of the image
+// `image` when it is the package's (the registered image known by its address, any other after
+// the header check), else the canonical one at `canonical`. The common path is a compare and a
+// load; the other is a call in tail position, so the common one needs no stack frame.
+[[gnu::cold]] uint8_t checked_logic_entry(const char* image, std::size_t offset, const uint8_t* canonical,
+                                          int32_t index);
+
+template <std::size_t Offset>
+inline uint8_t logic_entry(const char* image, const uint8_t* canonical, int32_t index) {
+    if (image && image == *registered_logic_image) [[likely]]
+        return reinterpret_cast<const uint8_t*>(image)[Offset + std::size_t(index)];
+    return checked_logic_entry(image, Offset, canonical, index);
 }
 
 // A stored byte outside 0..8 reads as 'X', so a damaged value never indexes past a table.
