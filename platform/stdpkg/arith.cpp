@@ -87,12 +87,20 @@ bool unsigned_loop(const Operand& a, const Operand& b, int32_t bits, bool result
 
 }  // namespace
 
-Bits::Bits(int32_t width) : width_(width > 0 ? width : 0) {
-    const int32_t count = words_for(width_);
-    if (count > inline_words) {
-        external_ = static_cast<Word*>(qni_get_transient_memory(int64_t(count) * int64_t(sizeof(Word))));
-        std::fill(external_, external_ + count, Word(0));
+Bits::Bits(int32_t width) : width_(width > 0 ? width : 0), count_(words_for(width_)) {
+    if (count_ > inline_words) {
+        words_ = static_cast<Word*>(qni_get_transient_memory(int64_t(count_) * int64_t(sizeof(Word))));
+        std::fill(words_, words_ + count_, Word(0));
     }
+}
+
+Bits& Bits::operator=(const Bits& other) {
+    width_ = other.width_;
+    count_ = other.count_;
+    unknown_ = other.unknown_;
+    std::copy(other.inline_, other.inline_ + inline_words, inline_);
+    words_ = other.words_ == other.inline_ ? inline_ : other.words_;  // transient blocks are shared
+    return *this;
 }
 
 Bits Bits::all_x(int32_t width) {
@@ -103,7 +111,7 @@ Bits Bits::all_x(int32_t width) {
 }
 
 void Bits::trim() {
-    if (word_count() > 0) words()[word_count() - 1] &= low_mask(word_count() - 1, width_);
+    if (count_ > 0) words_[count_ - 1] &= low_mask(count_ - 1, width_);
 }
 
 Operand Operand::vector(Vector v, bool is_signed) {
@@ -136,6 +144,7 @@ Operand Operand::vector(Vector v, bool is_signed) {
     if (test != 0) {
         report(metavalue_warning, severity_warning);
         o.bits_ = Bits::all_x(n);
+        o.known_ = 0;
         return o;
     }
     if (is_signed && n > 0 && ((w[(n - 1) / word_bits] >> ((n - 1) % word_bits)) & 1)) o.extension_ = ~Word(0);
@@ -157,7 +166,10 @@ Operand Operand::integer(int32_t value) {
 Operand Operand::unsigned_bits(const Bits& bits) {
     Operand o;
     o.bits_ = bits;
-    if (o.unknown()) report(metavalue_warning, severity_warning);
+    if (o.unknown()) {
+        report(metavalue_warning, severity_warning);
+        o.known_ = 0;
+    }
     return o;
 }
 

@@ -25,21 +25,24 @@ class Bits {
 public:
     explicit Bits(int32_t width = 0);  // all '0'
     static Bits all_x(int32_t width);
+    Bits(const Bits& other) { *this = other; }
+    Bits& operator=(const Bits& other);
 
     int32_t width() const { return width_; }
     bool unknown() const { return unknown_; }
-    int32_t word_count() const { return unknown_ ? 0 : words_for(width_); }  // an 'X' value has none
-    const Word* words() const { return external_ ? external_ : inline_; }
-    Word* words() { return external_ ? external_ : inline_; }
+    int32_t word_count() const { return count_; }  // an 'X' value has none
+    const Word* words() const { return words_; }
+    Word* words() { return words_; }
     // Clears the bits of the top word above the width.
     void trim();
 
 private:
     static constexpr int32_t inline_words = 4;
     int32_t width_ = 0;
+    int32_t count_ = 0;
     bool unknown_ = false;
+    Word* words_ = inline_;  // inline_, or a block of transient memory
     Word inline_[inline_words] = {};
-    Word* external_ = nullptr;
 };
 
 class Operand {
@@ -54,12 +57,9 @@ public:
 
     bool unknown() const { return bits_.unknown(); }
     // Word `k` of the value extended to any width: the bits that read '1', and those that read
-    // '0'. An 'X' operand has neither.
-    Word ones(int32_t k) const {
-        if (bits_.unknown()) return 0;
-        return k < bits_.word_count() ? bits_.words()[k] : extension_;
-    }
-    Word zeros(int32_t k) const { return bits_.unknown() ? 0 : ~ones(k); }
+    // '0'. An 'X' operand has neither (no words and no extension).
+    Word ones(int32_t k) const { return k < bits_.word_count() ? bits_.words()[k] : extension_; }
+    Word zeros(int32_t k) const { return ~ones(k) & known_; }
     // Bit `i` (0 = least significant) of the extended value: QNI_0, QNI_1, or QNI_X.
     uint8_t bit(int32_t i) const;
     // The low `width` bits of the extended value (all 'X' for an 'X' operand).
@@ -71,6 +71,7 @@ private:
     static Operand vector(Vector v, bool is_signed);
     Bits bits_;           // the bits of the top word above the operand's width hold the extension
     Word extension_ = 0;  // every bit of the extension: all ones for a negative signed value
+    Word known_ = ~Word(0);  // zero for an 'X' operand
 };
 
 // plus / minus / mult of std_logic_arith at `width` bits: all 'X' when an operand is 'X'.

@@ -15,12 +15,11 @@ struct UnsignedPair {
     int32_t width;
 };
 
-// Both operands converted in argument order (each warns on its own metavalue).
+// Both operands converted in argument order (each warns on its own metavalue; the elements of
+// a braced list are evaluated in order), in place.
 UnsignedPair unsigned_pair(const uint8_t* l, const vector_bounds* lb, const uint8_t* r, const vector_bounds* rb) {
     const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
-    Operand lo = Operand::unsigned_vector(lv);
-    Operand ro = Operand::unsigned_vector(rv);
-    return {lo, ro, std::max(lv.length, rv.length)};
+    return {Operand::unsigned_vector(lv), Operand::unsigned_vector(rv), std::max(lv.length, rv.length)};
 }
 
 }  // namespace
