@@ -33,14 +33,6 @@ constexpr std::array<Word, 256> spread_table = [] {
     return table;
 }();
 
-// Bits `first` to `first` + 7 of a value held in words (the last of them must be held).
-uint8_t eight_bits_at(const Word* w, int32_t first) {
-    const int32_t k = first / word_bits, shift = first % word_bits;
-    Word bits = w[k] >> shift;
-    if (shift > word_bits - 8) bits |= w[k + 1] << (word_bits - shift);
-    return uint8_t(bits);
-}
-
 // The bits of word `k` that lie below bit `bits` of the value.
 Word low_mask(int32_t k, int32_t bits) {
     const int32_t left = bits - k * word_bits;
@@ -83,6 +75,34 @@ bool unsigned_loop(const Operand& a, const Operand& b, int32_t bits, bool result
         }
     }
     return carry != 0;
+}
+
+// The low `width` bits of a value held in `count` words (and `extension` beyond them) as
+// std_logic elements (width - 1 downto 0) in transient memory; all 'X' for an unknown value.
+uint8_t* write_elements(vector_bounds* result, int32_t width, bool unknown, const Word* words, int32_t count,
+                        Word extension) {
+    const int32_t n = width;
+    uint8_t* out = new_result(result, downto_bounds(n));
+    if (unknown) {
+        std::memset(out, QNI_X, size_t(n > 0 ? n : 0));
+        return out;
+    }
+    const auto word = [&](int32_t k) { return k < count ? words[k] : extension; };
+    if (n < 8) {
+        for (int32_t i = 0; i < n; ++i) out[n - 1 - i] = (word(0) >> i) & 1 ? QNI_1 : QNI_0;
+        return out;
+    }
+    // Element n - 1 - i is bit i: eight elements at a time from the right end, then the leftmost
+    // eight (which may overlap the last eight written, with the same values).
+    for (int32_t i = 0; i + 8 <= n; i += 8)
+        std::memcpy(out + (n - 8 - i), &spread_table[uint8_t(word(i / word_bits) >> (i % word_bits))], sizeof(Word));
+    if (const int32_t first = n - 8; n % 8) {
+        const int32_t k = first / word_bits, shift = first % word_bits;
+        Word eight = word(k) >> shift;
+        if (shift > word_bits - 8) eight |= word(k + 1) << (word_bits - shift);
+        std::memcpy(out, &spread_table[uint8_t(eight)], sizeof(Word));
+    }
+    return out;
 }
 
 }  // namespace
@@ -178,14 +198,6 @@ uint8_t Operand::bit(int32_t i) const {
     return (ones(i / word_bits) >> (i % word_bits)) & 1 ? QNI_1 : QNI_0;
 }
 
-Bits Operand::resized(int32_t width) const {
-    if (unknown()) return Bits::all_x(width);
-    Bits r(width);
-    for (int32_t k = 0; k < r.word_count(); ++k) r.words()[k] = ones(k);
-    r.trim();
-    return r;
-}
-
 Bits plus(const Operand& a, const Operand& b, int32_t width) { return add(a, b, width, false, false); }
 
 Bits minus(const Operand& a, const Operand& b, int32_t width) { return add(a, b, width, true, true); }
@@ -238,23 +250,11 @@ bool signed_less(const Operand& a, const Operand& b, int32_t width) {
 }
 
 uint8_t* store(const Bits& bits, vector_bounds* result) {
-    const int32_t n = bits.width();
-    uint8_t* out = new_result(result, downto_bounds(n));
-    if (bits.unknown()) {
-        std::memset(out, QNI_X, size_t(n));
-        return out;
-    }
-    const Word* w = bits.words();
-    if (n < 8) {
-        for (int32_t i = 0; i < n; ++i) out[n - 1 - i] = (w[0] >> i) & 1 ? QNI_1 : QNI_0;
-        return out;
-    }
-    // Element n - 1 - i is bit i: eight elements at a time from the right end, then the leftmost
-    // eight (which may overlap the last eight written, with the same values).
-    for (int32_t i = 0; i + 8 <= n; i += 8)
-        std::memcpy(out + (n - 8 - i), &spread_table[uint8_t(w[i / word_bits] >> (i % word_bits))], sizeof(Word));
-    if (n % 8) std::memcpy(out, &spread_table[eight_bits_at(w, n - 8)], sizeof(Word));
-    return out;
+    return write_elements(result, bits.width(), bits.unknown(), bits.words(), bits.word_count(), 0);
+}
+
+uint8_t* Operand::store(int32_t width, vector_bounds* result) const {
+    return write_elements(result, width, unknown(), bits_.words(), bits_.word_count(), extension_);
 }
 
 }  // namespace nelto::stdpkg::arith

@@ -62,8 +62,9 @@ public:
     Word zeros(int32_t k) const { return ~ones(k) & known_; }
     // Bit `i` (0 = least significant) of the extended value: QNI_0, QNI_1, or QNI_X.
     uint8_t bit(int32_t i) const;
-    // The low `width` bits of the extended value (all 'X' for an 'X' operand).
-    Bits resized(int32_t width) const;
+    // The low `width` bits of the extended value (all 'X' for an 'X' operand) as a
+    // std_logic_vector (width - 1 downto 0) in transient memory.
+    uint8_t* store(int32_t width, vector_bounds* result) const;
 
 private:
     Operand() = default;

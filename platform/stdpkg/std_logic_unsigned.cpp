@@ -44,7 +44,7 @@ extern "C" uint8_t* ieee_std_logic_unsigned_plus_stdv_int(char*, vector_bounds* 
     // unsigned value of L'length bits (which warns once more when the sum is 'X').
     const Vector lv = vector_arg(l, lb);
     const arith::Bits sum = arith::plus(Operand::unsigned_vector(lv), Operand::integer(r), lv.length + 1);
-    return arith::store(Operand::unsigned_bits(sum).resized(lv.length), result);
+    return Operand::unsigned_bits(sum).store(lv.length, result);
 }
 
 extern "C" uint8_t ieee_std_logic_unsigned_equal_stdv_stdv(char*, const uint8_t* l, const vector_bounds* lb,
