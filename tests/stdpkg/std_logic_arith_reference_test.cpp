@@ -1,12 +1,14 @@
-// std_logic_unsigned and std_logic_signed against a reference written bit by bit from the
-// package's own loops, on operands of every width around the 64-bit words the arithmetic is
-// computed in and the 256 bits it holds without transient memory: long carries, sign
-// extension, 'L'/'H', metavalues and their warnings.
+// std_logic_unsigned and std_logic_signed (and numeric_std's "+" and "-", computed by the same
+// core) against a reference written bit by bit from the packages' own loops, on operands of
+// every width around the 64-bit words the arithmetic is computed in and the 256 bits it holds
+// without transient memory: long carries, sign extension, 'L'/'H', metavalues and their warnings
+// (numeric_std gives all 'X' without one).
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <random>
 
+#include "platform/stdpkg/numeric_std.h"
 #include "platform/stdpkg/std_logic_signed.h"
 #include "platform/stdpkg/std_logic_unsigned.h"
 #include "stdpkg_test_support.h"
@@ -115,6 +117,9 @@ int metavalue_operands(std::initializer_list<const Reference*> operands) {
     return n;
 }
 
+using Arith = uint8_t* (*)(char*, vector_bounds*, const uint8_t*, const vector_bounds*, const uint8_t*,
+                           const vector_bounds*);
+
 const size_t kWidths[] = {1, 5, 8, 22, 63, 64, 65, 127, 128, 129, 200, 256, 257, 300};
 
 }  // namespace
@@ -144,6 +149,17 @@ TEST(StdLogicArithReference, VectorOperandsOfEveryWidth) {
                     ieee_std_logic_signed_mult_stdv_stdv(nullptr, &out, lv.p(), lv.b(), rv.p(), rv.b());
                 EXPECT_EQ(logic_text(product, out.length), reference_product(sl, sr, lw + rw));
                 EXPECT_TRUE(same_bounds(out, vector_bounds{int32_t(lw + rw) - 1, 0, -1, int32_t(lw + rw)}));
+                const struct {
+                    Arith op;
+                    const Reference &l, &r;
+                    bool subtract;
+                } numeric[] = {{ieee_numeric_std_add_signed, sl, sr, false},
+                               {ieee_numeric_std_sub_signed, sl, sr, true},
+                               {ieee_numeric_std_sub_unsigned, ul, ur, true}};
+                for (const auto& n : numeric) {
+                    const uint8_t* data = n.op(nullptr, &out, lv.p(), lv.b(), rv.p(), rv.b());
+                    EXPECT_EQ(logic_text(data, out.length), reference_add(n.l, n.r, width, n.subtract));
+                }
                 EXPECT_EQ(reports.count(severity_warning), 3 * metavalue_operands({&ul, &ur}));
 
                 const auto compare = [&](auto op) { return op(nullptr, lv.p(), lv.b(), rv.p(), rv.b()) != 0; };
