@@ -40,6 +40,18 @@ void build(TestBench& bench) {
     bench.elaborate(kTestbench);
 }
 
+// A bench with the design built, or none (the benchmark skipped with the error) when it fails.
+std::unique_ptr<TestBench> built_bench(benchmark::State& state) {
+    auto bench = std::make_unique<TestBench>();
+    try {
+        build(*bench);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+    return bench;
+}
+
 double peak_memory_mib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -73,13 +85,8 @@ void BM_FullDesignStartup(benchmark::State& state) {
 }
 
 void BM_FullDesignRun(benchmark::State& state) {
-    auto bench = std::make_unique<TestBench>();
-    try {
-        build(*bench);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
+    auto bench = built_bench(state);
+    if (!bench) return;
     bench->run_for(kWarmUp);
     const auto& stats = nelto::engine::engine().kernel.stats;
     const auto before = stats;
@@ -114,13 +121,8 @@ void BM_FullDesignMemory(benchmark::State& state) {
     constexpr int kMilliseconds = 10;
     constexpr double kAllowedGrowthMiB = 1.0;
     for (auto _ : state) {
-        auto bench = std::make_unique<TestBench>();
-        try {
-            build(*bench);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
+        auto bench = built_bench(state);
+        if (!bench) return;
         bench->run_for(1 * ms);
         const double first = resident_memory_mib();
         double highest = first;
