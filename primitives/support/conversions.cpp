@@ -77,6 +77,20 @@ uint32_t ones_of_eight(const uint8_t* eight) {
     return uint32_t((((zero >> 7) * 0x8040201008040201u) >> 56) & 0xFF);
 }
 
+// vector_to_natural over indices that do not all lie in the range: each checked before it is
+// read (the engine's check fails the run at the first outside it). Apart, so that the common
+// path needs no registers kept across calls.
+[[gnu::noinline, gnu::cold]] int32_t checked_vector_to_natural(const uint8_t* v, const vector_bounds* v_bounds,
+                                                               int32_t top) {
+    uint32_t result = 0;
+    for (int32_t k = 0; k < v_bounds->length; ++k) {
+        const int32_t index = int32_t(int64_t(top) - k);
+        check_index(v_bounds, index);
+        result = result * 2u + (v[position_of(v_bounds, index)] == QNI_1 ? 1u : 0u);
+    }
+    return int32_t(result);
+}
+
 int32_t vector_to_index(const uint8_t* v, const uint8_t* choices, int32_t width, int32_t count) {
     for (int32_t k = 0; k < count; ++k)
         if (qni_mem_cmp(v, choices + k * width, width)) return k;
@@ -105,12 +119,7 @@ int32_t dolmin_p_3222816464_sub_3182959421_279109243(char*, const uint8_t* v, co
         }
         return int32_t(result);
     }
-    for (int32_t k = 0; k < v_bounds->length; ++k) {
-        const int32_t index = int32_t(int64_t(top) - k);
-        check_index(v_bounds, index);
-        result = result * 2u + (v[position_of(v_bounds, index)] == QNI_1 ? 1u : 0u);
-    }
-    return int32_t(result);
+    return checked_vector_to_natural(v, v_bounds, top);
 }
 
 uint8_t* dolmin_p_3222816464_sub_2103271057_279109243(char* image, vector_bounds* result, const uint8_t* s) {
