@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "layout/ieee_p_2592010699.h"
+#include "platform/engine/core/engine_state.h"
+
 
 namespace nelto::stdpkg {
 
@@ -81,19 +82,21 @@ bool is_package_image(const char* image) {
 
 }  // namespace
 
-LogicTables logic_tables_of(const char* image) {
-    if (!is_package_image(image)) return canonical_view;
-    namespace L = layout::ieee_p_2592010699;
-    const auto* base = reinterpret_cast<const uint8_t*>(image);
-    using Rows = const uint8_t (*)[logic_values];
-    return {reinterpret_cast<Rows>(base + L::table_resolution_table),
-            reinterpret_cast<Rows>(base + L::table_and_table),
-            reinterpret_cast<Rows>(base + L::table_or_table),
-            reinterpret_cast<Rows>(base + L::table_xor_table),
-            base + L::table_not_table,
-            base + L::table_cvt_to_x01,
-            base + L::table_cvt_to_x01z,
-            base + L::table_cvt_to_ux01};
+namespace {
+char* const no_image = nullptr;
+}  // namespace
+
+char* const* registered_logic_image = &no_image;
+
+LogicTables checked_logic_tables(const char* image) {
+    registered_logic_image = &engine::engine().std_logic_1164_image;
+    return is_package_image(image) ? image_logic_tables(image) : canonical_view;
+}
+
+uint8_t checked_logic_entry(const char* image, std::size_t offset, const uint8_t* canonical, int32_t index) {
+    registered_logic_image = &engine::engine().std_logic_1164_image;
+    return is_package_image(image) ? reinterpret_cast<const uint8_t*>(image)[offset + std::size_t(index)]
+                                   : canonical[index];
 }
 
 }  // namespace nelto::stdpkg

@@ -4,9 +4,11 @@
 // given no std_logic_1164 image.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/qni.h"
+#include "layout/ieee_p_2592010699.h"
 
 namespace nelto::stdpkg {
 
@@ -38,10 +40,51 @@ struct LogicTables {
     const uint8_t* to_ux01;
 };
 
-// The tables of the std_logic_1164 package image `image`, at the places its data file gives
-// them. A null pointer, or an image that is not std_logic_1164's (by its header), gives the
-// canonical tables.
-LogicTables logic_tables_of(const char* image);
+// The tables of a std_logic_1164 package image, at the places its data file gives them.
+inline LogicTables image_logic_tables(const char* image) {
+    namespace L = layout::ieee_p_2592010699;
+    const auto* base = reinterpret_cast<const uint8_t*>(image);
+    using Rows = const uint8_t (*)[logic_values];
+    return {reinterpret_cast<Rows>(base + L::table_resolution_table),
+            reinterpret_cast<Rows>(base + L::table_and_table),
+            reinterpret_cast<Rows>(base + L::table_or_table),
+            reinterpret_cast<Rows>(base + L::table_xor_table),
+            base + L::table_not_table,
+            base + L::table_cvt_to_x01,
+            base + L::table_cvt_to_x01z,
+            base + L::table_cvt_to_ux01};
+}
+
+// The tables of the image `image` after a check of its header: a null pointer, or an image that
+// is not std_logic_1164's, gives the canonical tables.
+[[gnu::cold]] LogicTables checked_logic_tables(const char* image);
+
+// Where the engine records the package image it holds (the engine lives as long as the program,
+// so the place never moves); until the first check above, a place that holds no image.
+extern char* const* registered_logic_image;
+
+// The tables of the std_logic_1164 package image `image`. The image the engine holds as the
+// package's (its header was checked when it was registered) is known by its address; any other
+// is checked as above.
+inline LogicTables logic_tables_of(const char* image) {
+    if (image && image == *registered_logic_image) [[likely]]
+        return image_logic_tables(image);
+    return checked_logic_tables(image);
+}
+
+// Entry `index` of one table, for the scalar operations: the table at `offset` of the image
+// `image` when it is the package's (the registered image known by its address, any other after
+// the header check), else the canonical one at `canonical`. The common path is a compare and a
+// load; the other is a call in tail position, so the common one needs no stack frame.
+[[gnu::cold]] uint8_t checked_logic_entry(const char* image, std::size_t offset, const uint8_t* canonical,
+                                          int32_t index);
+
+template <std::size_t Offset>
+inline uint8_t logic_entry(const char* image, const uint8_t* canonical, int32_t index) {
+    if (image && image == *registered_logic_image) [[likely]]
+        return reinterpret_cast<const uint8_t*>(image)[Offset + std::size_t(index)];
+    return checked_logic_entry(image, Offset, canonical, index);
+}
 
 // A stored byte outside 0..8 reads as 'X', so a damaged value never indexes past a table.
 inline uint8_t logic_index(uint8_t value) { return value < logic_values ? value : uint8_t(QNI_X); }

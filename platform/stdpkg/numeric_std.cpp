@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/failure.h"
+#include "platform/stdpkg/arith.h"
 #include "platform/stdpkg/logic_tables.h"
 #include "platform/stdpkg/vectors.h"
 
@@ -58,13 +59,18 @@ Bits add(const Bits& a, const Bits& b, bool complement_b, bool carry) {
     return sum;
 }
 
+// The sum or difference at the longer length, a word at a time through the std_logic_arith core
+// (its operands, once free of metavalues, read 'L' and 'H' as TO_01 does and extend the same way).
 uint8_t* add_or_subtract(vector_bounds* result, const uint8_t* l, const vector_bounds* lb, const uint8_t* r,
                          const vector_bounds* rb, bool is_signed, bool subtract) {
     const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
     if (lv.length < 1 || rv.length < 1) return null_result(result);
     const int32_t width = std::max(lv.length, rv.length);
     if (has_metavalue(lv) || has_metavalue(rv)) return all_x(result, width);
-    return store(add(to_bits(lv, width, is_signed), to_bits(rv, width, is_signed), subtract, subtract), result);
+    using arith::Operand;
+    const Operand a = is_signed ? Operand::signed_vector(lv) : Operand::unsigned_vector(lv);
+    const Operand b = is_signed ? Operand::signed_vector(rv) : Operand::unsigned_vector(rv);
+    return arith::store(subtract ? arith::minus(a, b, width) : arith::plus(a, b, width), result);
 }
 
 void require_natural(const char* operation, int32_t value) {

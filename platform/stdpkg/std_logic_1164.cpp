@@ -10,6 +10,18 @@ using namespace nelto::stdpkg;
 
 namespace {
 
+namespace L = layout::ieee_p_2592010699;
+
+// The scalar operators: an entry of one table each.
+template <std::size_t Offset>
+uint8_t binary(const char* image, const uint8_t (&canonical)[logic_values][logic_values], uint8_t l, uint8_t r) {
+    return logic_entry<Offset>(image, &canonical[0][0], logic_values * logic_index(l) + logic_index(r));
+}
+template <std::size_t Offset>
+uint8_t unary(const char* image, const uint8_t (&canonical)[logic_values], uint8_t v) {
+    return logic_entry<Offset>(image, canonical, logic_index(v));
+}
+
 using BinaryOp = uint8_t (*)(const LogicTables&, uint8_t, uint8_t);
 
 uint8_t* vector_op(const char* image, const char* name, BinaryOp op, vector_bounds* result, const uint8_t* l,
@@ -47,15 +59,17 @@ extern "C" uint8_t ieee_std_logic_1164_resolved(char* image, const uint8_t* valu
 }
 
 extern "C" uint8_t ieee_std_logic_1164_and(char* image, uint8_t l, uint8_t r) {
-    return logic_and(logic_tables_of(image), l, r);
+    return binary<L::table_and_table>(image, canonical_logic_tables.and_table, l, r);
 }
 extern "C" uint8_t ieee_std_logic_1164_or(char* image, uint8_t l, uint8_t r) {
-    return logic_or(logic_tables_of(image), l, r);
+    return binary<L::table_or_table>(image, canonical_logic_tables.or_table, l, r);
 }
 extern "C" uint8_t ieee_std_logic_1164_xor(char* image, uint8_t l, uint8_t r) {
-    return logic_xor(logic_tables_of(image), l, r);
+    return binary<L::table_xor_table>(image, canonical_logic_tables.xor_table, l, r);
 }
-extern "C" uint8_t ieee_std_logic_1164_not(char* image, uint8_t v) { return logic_not(logic_tables_of(image), v); }
+extern "C" uint8_t ieee_std_logic_1164_not(char* image, uint8_t v) {
+    return unary<L::table_not_table>(image, canonical_logic_tables.not_table, v);
+}
 
 extern "C" uint8_t* ieee_std_logic_1164_and_slv(char* image, vector_bounds* result, const uint8_t* l,
                                                 const vector_bounds* lb, const uint8_t* r, const vector_bounds* rb) {
@@ -79,7 +93,7 @@ extern "C" uint8_t* ieee_std_logic_1164_not_slv(char* image, vector_bounds* resu
 }
 
 extern "C" uint8_t ieee_std_logic_1164_to_x01(char* image, uint8_t s) {
-    return logic_to_x01(logic_tables_of(image), s);
+    return unary<L::table_cvt_to_x01>(image, canonical_logic_tables.to_x01, s);
 }
 extern "C" uint8_t ieee_std_logic_1164_to_x01_bit(char*, uint8_t b) { return b ? QNI_1 : QNI_0; }
 

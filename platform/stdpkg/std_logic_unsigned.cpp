@@ -15,12 +15,11 @@ struct UnsignedPair {
     int32_t width;
 };
 
-// Both operands converted in argument order (each warns on its own metavalue).
+// Both operands converted in argument order (each warns on its own metavalue; the elements of
+// a braced list are evaluated in order), in place.
 UnsignedPair unsigned_pair(const uint8_t* l, const vector_bounds* lb, const uint8_t* r, const vector_bounds* rb) {
     const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
-    Operand lo = Operand::unsigned_vector(lv);
-    Operand ro = Operand::unsigned_vector(rv);
-    return {lo, ro, std::max(lv.length, rv.length)};
+    return {Operand::unsigned_vector(lv), Operand::unsigned_vector(rv), std::max(lv.length, rv.length)};
 }
 
 }  // namespace
@@ -45,10 +44,7 @@ extern "C" uint8_t* ieee_std_logic_unsigned_plus_stdv_int(char*, vector_bounds* 
     // unsigned value of L'length bits (which warns once more when the sum is 'X').
     const Vector lv = vector_arg(l, lb);
     const arith::Bits sum = arith::plus(Operand::unsigned_vector(lv), Operand::integer(r), lv.length + 1);
-    const Operand back = Operand::unsigned_bits(sum);
-    arith::Bits low(size_t(lv.length));
-    for (int32_t i = 0; i < lv.length; ++i) low[size_t(i)] = back.bit(i);
-    return arith::store(low, result);
+    return Operand::unsigned_bits(sum).store(lv.length, result);
 }
 
 extern "C" uint8_t ieee_std_logic_unsigned_equal_stdv_stdv(char*, const uint8_t* l, const vector_bounds* lb,

@@ -1,5 +1,6 @@
 // The support package's conversions: vectors to integers, indices and binary or hexadecimal
 // strings, hexadecimal strings to vectors, and the overlap of two memory words.
+#include <bit>
 #include <cstring>
 
 #include "engine/qni_services.h"
@@ -65,6 +66,31 @@ uint8_t* hex_string_to_vector(char* image, vector_bounds* result, const uint8_t*
     return out;
 }
 
+// Which of eight elements are exactly '1', as one byte: the first element gives the highest bit.
+static_assert(std::endian::native == std::endian::little);
+uint32_t ones_of_eight(const uint8_t* eight) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Fu, ones = 0x0101010101010101u;
+    uint64_t x;
+    std::memcpy(&x, eight, sizeof x);  // the first element in the lowest byte
+    x ^= ones * QNI_1;                                     // a byte is zero where the element is '1'
+    const uint64_t zero = ~(((x & low7) + low7) | x | low7);  // bit 7 set exactly in the zero bytes
+    return uint32_t((((zero >> 7) * 0x8040201008040201u) >> 56) & 0xFF);
+}
+
+// vector_to_natural over indices that do not all lie in the range: each checked before it is
+// read (the engine's check fails the run at the first outside it). Apart, so that the common
+// path needs no registers kept across calls.
+[[gnu::noinline, gnu::cold]] int32_t checked_vector_to_natural(const uint8_t* v, const vector_bounds* v_bounds,
+                                                               int32_t top) {
+    uint32_t result = 0;
+    for (int32_t k = 0; k < v_bounds->length; ++k) {
+        const int32_t index = int32_t(int64_t(top) - k);
+        check_index(v_bounds, index);
+        result = result * 2u + (v[position_of(v_bounds, index)] == QNI_1 ? 1u : 0u);
+    }
+    return int32_t(result);
+}
+
 int32_t vector_to_index(const uint8_t* v, const uint8_t* choices, int32_t width, int32_t count) {
     for (int32_t k = 0; k < count; ++k)
         if (qni_mem_cmp(v, choices + k * width, width)) return k;
@@ -79,19 +105,21 @@ int32_t dolmin_p_3222816464_sub_3182959421_279109243(char*, const uint8_t* v, co
     uint32_t result = 0;  // 32-bit two's complement, wrapping
     const int32_t top = v_bounds->length > 0 ? highest_index(v_bounds) : 0;
     if (indices_in_range(v_bounds, v_bounds->length)) {
-        // From the highest index down: positions up from the left (downto) or down from the right (to).
-        const int32_t step = v_bounds->direction < 0 ? 1 : -1;
+        // From the highest index down: positions up from the left (downto), eight at a time, or
+        // down from the right (to).
+        const int32_t n = v_bounds->length;
         int32_t position = position_of(v_bounds, top);
-        for (int32_t k = 0; k < v_bounds->length; ++k, position += step)
-            result = result * 2u + (v[position] == QNI_1 ? 1u : 0u);
+        if (v_bounds->direction < 0) {
+            const uint8_t* p = v + position;
+            int32_t k = 0;
+            for (; k + 8 <= n; k += 8) result = (result << 8) | ones_of_eight(p + k);
+            for (; k < n; ++k) result = result * 2u + (p[k] == QNI_1 ? 1u : 0u);
+        } else {
+            for (int32_t k = 0; k < n; ++k, --position) result = result * 2u + (v[position] == QNI_1 ? 1u : 0u);
+        }
         return int32_t(result);
     }
-    for (int32_t k = 0; k < v_bounds->length; ++k) {
-        const int32_t index = int32_t(int64_t(top) - k);
-        check_index(v_bounds, index);
-        result = result * 2u + (v[position_of(v_bounds, index)] == QNI_1 ? 1u : 0u);
-    }
-    return int32_t(result);
+    return checked_vector_to_natural(v, v_bounds, top);
 }
 
 uint8_t* dolmin_p_3222816464_sub_2103271057_279109243(char* image, vector_bounds* result, const uint8_t* s) {

@@ -43,6 +43,19 @@ TEST_F(SupportConversions, VectorToNatural) {
         EXPECT_EQ(dolmin_p_3222816464_sub_3182959421_279109243(image(), v.p(), v.b()), c.expected)
             << c.bits << (c.ascending ? " ascending" : " descending");
     }
+    // Every length up to 40 elements of every kind of value, both directions: '1' alone counts.
+    const std::string values = "01HLXZU-W1";
+    for (size_t length = 1; length <= 40; ++length)
+        for (bool ascending : {false, true}) {
+            std::string bits;
+            for (size_t i = 0; i < length; ++i) bits += values[(i * 7 + length) % values.size()];
+            uint32_t expected = 0;  // from the highest index: the leftmost (descending) or rightmost
+            for (size_t i = 0; i < length; ++i)
+                expected = expected * 2u + (bits[ascending ? length - 1 - i : i] == '1' ? 1u : 0u);
+            const Slv v(bits, ascending);
+            EXPECT_EQ(dolmin_p_3222816464_sub_3182959421_279109243(image(), v.p(), v.b()), int32_t(expected))
+                << bits << (ascending ? " ascending" : " descending");
+        }
     // Any index range, not only one ending at 0: (10 downto 8) = "110" is 6.
     const uint8_t v[] = {QNI_1, QNI_1, QNI_0};
     const vector_bounds b{10, 8, -1, 3};

@@ -116,6 +116,49 @@ TEST_F(PackageImages, OperationsReadTheTablesOfTheImageTheyAreGiven) {
     EXPECT_EQ(ieee_std_logic_1164_resolved(IEEE_P_2592010699, drivers.p(), drivers.b()), QNI_X);
 }
 
+TEST_F(PackageImages, OnlyTheStdLogic1164ImageIsTakenAsThePackagesImage) {
+    // The operations know the registered image by its address alone, so anything else given as
+    // the package's image must leave none registered, and the operations must then keep to their
+    // own tables for it (numeric_std's image is far smaller than the offsets of the tables).
+    const auto size = reinterpret_cast<const image_header*>(IEEE_P_2592010699)->image_size;
+    std::vector<char> architecture(IEEE_P_2592010699, IEEE_P_2592010699 + size);
+    reinterpret_cast<image_header*>(architecture.data())->kind = 0;
+    architecture[engine().layout_of(kLogic).find(stdpkg_probe::Kind::table, "and_table")->offset + 3 * 9 + 3] = QNI_0;
+    const struct {
+        const char* what;
+        char* image;
+        bool taken;
+    } cases[] = {{"another package's image", IEEE_P_1242562249, false},
+                 {"an image whose header is not a package's", architecture.data(), false},
+                 {"no image", nullptr, false},
+                 {"the package's image", IEEE_P_2592010699, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qni_register_ieee_std_logic_1164(c.image);
+        EXPECT_EQ(engine().std_logic_1164_image, c.taken ? c.image : nullptr);
+        EXPECT_EQ(ieee_std_logic_1164_and(c.image, QNI_1, QNI_1), QNI_1);
+        EXPECT_EQ(ieee_std_logic_1164_xor(c.image, QNI_H, QNI_0), QNI_1);
+        EXPECT_EQ(ieee_std_logic_1164_to_x01(c.image, QNI_L), QNI_0);
+    }
+}
+
+TEST(PackageImageAcrossBenches, ABenchStartsWithNoPackageImageAndTakesItsOwn) {
+    char* first = nullptr;
+    {
+        ModelBench bench;
+        nelto_fetch_package_images();
+        first = IEEE_P_2592010699;
+        EXPECT_EQ(engine().std_logic_1164_image, first);
+    }
+    // The first bench's image is gone with its engine: nothing may still take it for the package's.
+    EXPECT_EQ(engine().std_logic_1164_image, nullptr);
+    ModelBench bench;
+    EXPECT_EQ(engine().std_logic_1164_image, nullptr);
+    nelto_fetch_package_images();
+    EXPECT_EQ(engine().std_logic_1164_image, IEEE_P_2592010699);
+    EXPECT_EQ(ieee_std_logic_1164_or(IEEE_P_2592010699, QNI_0, QNI_H), QNI_1);
+}
+
 TEST_F(PackageImages, TypeDescriptors) {
     const struct {
         char* image;

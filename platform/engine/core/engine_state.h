@@ -194,7 +194,7 @@ public:
     std::string top;
     qni_resolution_fn resolution = nullptr;  // the std_logic resolution function
     std::string resolution_unit;             // the package that registered it
-    char* std_logic_1164_image = nullptr;
+    char* std_logic_1164_image = nullptr;    // a std_logic_1164 package image (by its header), or null
 
     // Command line.
     RunOptions options;

@@ -1,4 +1,5 @@
 // Registration: what the program tells the engine before the run.
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -122,7 +123,15 @@ extern "C" uint8_t qni_unit_is_registered(const char* unit_name) {
     return unit_name && engine().units.count(unit_name) ? 1 : 0;
 }
 
-extern "C" void qni_register_ieee_std_logic_1164(char* image) { engine().std_logic_1164_image = image; }
+// Only an image whose header names the package is taken, so that the standard packages can know
+// its tables by its address alone; anything else leaves no image registered (the operations then
+// use their own copy of the tables, as they do for any image that is not the package's).
+extern "C" void qni_register_ieee_std_logic_1164(char* image) {
+    const auto* header = reinterpret_cast<const image_header*>(image);
+    const bool is_package = header && header->kind == 1 && header->unit_name &&
+                            std::strcmp(header->unit_name, "ieee_p_2592010699") == 0;
+    engine().std_logic_1164_image = is_package ? image : nullptr;
+}
 
 namespace nelto::engine {
 
