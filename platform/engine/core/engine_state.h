@@ -2,6 +2,7 @@
 // the simulation kernel's state. The models see none of it; the qni_* functions reach it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -103,30 +104,34 @@ struct ProcessEntry {
 };
 
 // The processes to run in the next cycle, in the order they became runnable, each once (a
-// bit per process number says whether it is listed).
+// bit per process number says whether it is listed). A process is listed at most once, so the
+// list never outgrows the number of processes and adding never allocates. Processes are listed
+// while the nets are updated and run afterwards, so nothing is added while the list is run.
 class RunnableList {
 public:
     void resize(size_t processes) {
         listed_.assign((processes + 63) / 64, 0);
-        order_.clear();
+        order_.reset(new uint32_t[processes + 1]);
+        size_ = 0;
     }
     void add(uint32_t process) {
         uint64_t& word = listed_[process >> 6];
         const uint64_t bit = uint64_t(1) << (process & 63);
         if (word & bit) return;
         word |= bit;
-        order_.push_back(process);
+        order_[size_++] = process;
     }
-    // Hands the listed processes to `out` (emptied first) and starts a new list.
-    void take(std::vector<uint32_t>& out) {
-        out.clear();
-        out.swap(order_);
-        for (uint32_t process : out) listed_[process >> 6] &= ~(uint64_t(1) << (process & 63));
-    }
+    const uint32_t* data() const { return order_.get(); }
+    size_t size() const { return size_; }
+    // The process may be listed again (it is about to run, or will not run in this cycle).
+    void unlist(uint32_t process) { listed_[process >> 6] &= ~(uint64_t(1) << (process & 63)); }
+    // Empties the list; every listed process must have been unlisted.
+    void clear() { size_ = 0; }
 
 private:
     std::vector<uint64_t> listed_;
-    std::vector<uint32_t> order_;
+    std::unique_ptr<uint32_t[]> order_;
+    size_t size_ = 0;
 };
 
 struct KernelState {
@@ -146,7 +151,6 @@ struct KernelState {
     std::vector<uint32_t> applying;
     std::vector<SlotRun> applying_runs;
     std::vector<TimedEntry> waking;
-    std::vector<uint32_t> running;
     bool initialised = false;
     bool finished = false;       // nothing left to do or the run ended
     RunStats stats;
@@ -220,8 +224,10 @@ public:
     // Kernel.
     KernelState kernel;
 
-    // What runs now, for reports and failures.
-    qni_process* current_process = nullptr;
+    // What runs now, for reports and failures: the process by number (kNoProcess: none), the
+    // source line it last passed (cleared after every call).
+    static constexpr uint32_t kNoProcess = UINT32_MAX;
+    uint32_t current_process = kNoProcess;
     const qni_instance* current_instance = nullptr;  // elaboration calls
     const char* current_source = nullptr;
     int32_t current_line = 0;
@@ -256,10 +262,14 @@ public:
 };
 
 // Made on first use and never destroyed: a run's design is not torn down at exit (the
-// operating system takes the memory back at once); test benches reset it.
+// operating system takes the memory back at once); test benches reset it. Every qni_* call
+// reaches it, so the common path is one load; making it is out of line.
+extern std::atomic<Engine*> engine_instance;
+[[gnu::noinline, gnu::cold]] Engine& make_engine();
 inline Engine& engine() {
-    static Engine* const instance = new Engine;
-    return *instance;
+    if (Engine* e = engine_instance.load(std::memory_order_acquire)) [[likely]]
+        return *e;
+    return make_engine();
 }
 
 inline Engine& Engine::get() { return engine(); }

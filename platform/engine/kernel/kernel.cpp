@@ -125,33 +125,72 @@ void update_nets(DesignTables& d, KernelState& k) {
     k.dirty.clear();
 }
 
-void call_process(uint32_t number);
+// A process ended by a failure: what it held is dropped with the run.
+[[gnu::noinline, gnu::cold]] void process_aborted(Engine& e) {
+    e.current_process = Engine::kNoProcess;
+    e.current_source = nullptr;
+    e.transient.reset();
+}
+
+// Blocks or subtypes taken and never given back: a fault of the process, reported once.
+[[gnu::noinline, gnu::cold]] void process_held(Engine& e, uint32_t number) {
+    const std::string held = e.release_held();
+    try {
+        fail_run("process " + e.processes[number]->name + " returned without giving back " + held);
+    } catch (RunAborted&) {
+    }
+}
+
+// Calls process `number` (entry `p`). Its wait entries are disarmed and its wake-up cancelled
+// first; the process arms again what it waits on. The source line it passes is cleared after
+// the call, so that a call that passes none reports none.
+[[gnu::always_inline]] inline void call_process(Engine& e, ProcessEntry& p, uint32_t number) {
+    wait_entry* waits = p.wait(0);
+    for (uint32_t w = 0; w < p.wait_count; ++w) waits[w].armed = 0;
+    p.wake_time = -1;
+    e.current_process = number;
+    ++e.kernel.stats.process_calls;
+    try {
+        p.function(p.image);
+    } catch (RunAborted&) {
+        process_aborted(e);
+        return;
+    }
+    if (!e.memory_stack.empty() || !e.live_subtypes.empty()) [[unlikely]]
+        process_held(e, number);
+    e.current_process = Engine::kNoProcess;
+    e.current_source = nullptr;
+    e.transient.reset();
+}
 
 // Runs the processes made runnable, in the order they became so. One woken through its only
 // wait entry runs if that entry is still armed (it did not wait elsewhere meanwhile). The
 // records of the processes a few places ahead are fetched while the current one runs.
-void run_runnable(KernelState& k) {
-    Engine& e = engine();
-    k.runnable.take(k.running);
-    const uint32_t* list = k.running.data();
-    const size_t count = k.running.size();
+void run_runnable(Engine& e, KernelState& k) {
+    const uint32_t* list = k.runnable.data();
+    const size_t count = k.runnable.size();
     constexpr size_t kAhead = 4;  // the record 2 x kAhead places ahead, the image's wait entries kAhead ahead
     for (size_t i = 0; i < count && i < 2 * kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
     for (size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(k.processes[list[i]].wait(0));
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) __builtin_prefetch(&k.processes[list[i + 2 * kAhead]]);
         if (i + kAhead < count) __builtin_prefetch(k.processes[list[i + kAhead]].wait(0));
-        ProcessEntry& p = k.processes[list[i]];
+        const uint32_t number = list[i];
+        k.runnable.unlist(number);
+        ProcessEntry& p = k.processes[number];
         if (!p.due && !p.wait(0)->armed) continue;
         p.due = 0;
-        call_process(list[i]);
+        call_process(e, p, number);
         if (e.stop_requested) {
             // A stop: what is left does not run.
-            for (size_t j = i + 1; j < count; ++j) k.processes[list[j]].due = 0;
+            for (size_t j = i + 1; j < count; ++j) {
+                k.runnable.unlist(list[j]);
+                k.processes[list[j]].due = 0;
+            }
             break;
         }
     }
-    k.running.clear();
+    k.runnable.clear();
 }
 
 std::string active_processes(const KernelState& k) {
@@ -208,35 +247,6 @@ void wake_process(uint32_t number, KernelState& k) {
     k.runnable.add(number);
 }
 
-void call_process(uint32_t number) {
-    Engine& e = engine();
-    ProcessEntry& p = e.kernel.processes[number];
-    for (uint32_t w = 0; w < p.wait_count; ++w) p.wait(w)->armed = 0;
-    p.wake_time = -1;
-    e.current_process = e.processes[number];
-    e.current_source = nullptr;
-    e.current_line = 0;
-    ++e.kernel.stats.process_calls;
-    try {
-        p.function(p.image);
-    } catch (RunAborted&) {
-        e.current_process = nullptr;
-        e.transient.reset();
-        return;
-    }
-    if (!e.memory_stack.empty() || !e.live_subtypes.empty()) [[unlikely]] {
-        // Blocks or subtypes taken and never given back: a fault of the process, reported once.
-        const std::string held = e.release_held();
-        try {
-            fail_run("process " + e.processes[number]->name + " returned without giving back " + held);
-        } catch (RunAborted&) {
-        }
-    }
-    e.current_process = nullptr;
-    e.current_source = nullptr;
-    e.transient.reset();
-}
-
 }  // namespace
 
 void set_time_step_observer(void (*observer)()) { time_step_observer = observer; }
@@ -255,8 +265,9 @@ void kernel_initialise() {
         if (p->wait_count) entry.waits = uint32_t(reinterpret_cast<char*>(p->waits) - p->image);
     }
     k.runnable.resize(e.processes.size());
+    e.current_source = nullptr;
     for (uint32_t number = 0; number < k.processes.size(); ++number) {
-        call_process(number);
+        call_process(e, k.processes[number], number);
         if (e.stop_requested) break;
     }
     k.initialised = true;
@@ -268,6 +279,7 @@ RunEnd kernel_run(int64_t until) {
     DesignTables& d = e.design;
     if (!k.initialised) kernel_initialise();
     if (e.stop_requested) return RunEnd::stopped;
+    e.current_source = nullptr;
     for (;;) {
         const bool same_time = !k.delta_slots.empty() || !k.delta_wakes.empty();
         if (same_time) {
@@ -326,7 +338,7 @@ RunEnd kernel_run(int64_t until) {
             k.waking.clear();
         }
         update_nets(d, k);
-        run_runnable(k);
+        run_runnable(e, k);
         if (e.stop_requested) {
             if (time_step_observer) time_step_observer();
             return RunEnd::stopped;
