@@ -64,14 +64,22 @@ struct SlotRun {
 // grow with the design; buckets keep their storage, so a long run allocates nothing.
 class TimeQueue {
 public:
-    void push(int64_t time, TimedEntry entry);
+    // An entry for the time of the previous push (the flip-flops of one clock edge, the
+    // elements of one assignment) goes straight to that bucket.
+    void push(int64_t time, TimedEntry entry) {
+        if (time == last_time_ && last_bucket_ != kNoBucket) buckets_[last_bucket_].entries.push_back(entry);
+        else push_new_time(time, entry);
+    }
     bool empty() const { return heap_.empty(); }
     int64_t earliest() const { return heap_.front().time; }
-    // Takes the earliest bucket's entries (appended to `out`, in insertion order).
+    // Takes the earliest bucket's entries (appended to `out`, in insertion order; an empty `out`
+    // takes the bucket's storage in exchange for its own).
     void take_earliest(std::vector<TimedEntry>& out);
     void clear();
 
 private:
+    static constexpr uint32_t kNoBucket = UINT32_MAX;
+    void push_new_time(int64_t time, TimedEntry entry);
     struct Bucket {
         int64_t time = 0;
         std::vector<TimedEntry> entries;
@@ -88,6 +96,8 @@ private:
     std::vector<HeapItem> heap_;
     std::vector<uint32_t> index_;  // open addressing by time: bucket + 1, 0 empty
     size_t indexed_ = 0;
+    int64_t last_time_ = 0;  // the time of the latest push, its bucket (kNoBucket: none)
+    uint32_t last_bucket_ = kNoBucket;
 };
 
 constexpr uint32_t kNetMark = 0x80000000;

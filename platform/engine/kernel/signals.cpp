@@ -21,11 +21,14 @@ namespace {
 
 std::string who(const qni_driver* d) { return d->owner ? d->owner->instance->path + d->owner->name : d->name; }
 
-int64_t due_time(int64_t delay, const char* what) {
-    Engine& e = engine();
+[[noreturn, gnu::noinline, gnu::cold]] void bad_delay(int64_t delay, const char* what) {
     if (delay < 0) fail_run(std::string(what) + " with negative delay " + format_time(delay));
-    if (delay > INT64_MAX - e.kernel.now) fail_run(std::string(what) + " delay beyond the end of time");
-    return e.kernel.now + delay;
+    fail_run(std::string(what) + " delay beyond the end of time");
+}
+
+inline int64_t due_time(int64_t now, int64_t delay, const char* what) {
+    if (delay < 0 || delay > INT64_MAX - now) [[unlikely]] bad_delay(delay, what);
+    return now + delay;
 }
 
 inline uint64_t load_value(const uint8_t* at, uint32_t size) {
@@ -123,20 +126,23 @@ inline void for_each_changed(const uint8_t* buffer, const uint8_t* mirror, uint3
     }
 }
 
-// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
-// fails naming the first one that does not.
-void check_driven(const qni_driver* d, int32_t first, int32_t count) {
-    if (count <= 0) return;
-    const int64_t low = d->drive_first, end = low + d->drive_count;
-    int64_t outside;
-    if (first < low)
-        outside = first;
-    else if (int64_t(first) + count > end)
-        outside = end;
-    else
-        return;
+[[noreturn, gnu::noinline, gnu::cold]] void not_driven(const qni_driver* d, int32_t first) {
+    const int64_t outside = first < int64_t(d->drive_first) ? first : int64_t(d->drive_first) + d->drive_count;
     fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + d->target->path() +
              ", which it does not drive");
+}
+
+// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
+// fails naming the first one that does not.
+inline void check_driven(const qni_driver* d, int32_t first, int32_t count) {
+    if (count <= 0) return;
+    if (first < int64_t(d->drive_first) || int64_t(first) + count > int64_t(d->drive_first) + d->drive_count)
+        [[unlikely]] not_driven(d, first);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void outside_target(const qni_driver* d, int32_t first, int32_t count) {
+    fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
+             " of " + d->target->path() + ", which has " + std::to_string(d->target->count) + " elements");
 }
 
 // A mirrored driver with nothing pending on any element assigns `count` elements from slot
@@ -153,22 +159,24 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
     });
 }
 
+// A transport assignment of `count` elements from `first` at now + delay. Records whether it
+// left at most one transaction pending on each of them (an inertial rejection then has
+// nothing to drop).
 void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
-    const int64_t time = due_time(delay, "signal assignment");
-    const uint32_t size = d->target->count;
-    if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > size)
-        fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
-                 " of " + d->target->path() + ", which has " + std::to_string(size) + " elements");
-    check_driven(d, first, count);
     Engine& e = engine();
     DesignTables& t = e.design;
     KernelState& k = e.kernel;
+    const int64_t time = due_time(k.now, delay, "signal assignment");
+    if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count) [[unlikely]]
+        outside_target(d, first, count);
+    check_driven(d, first, count);
     const uint32_t base = d->slot_base + uint32_t(first) - d->drive_first;
     const uint32_t esize = d->element_size;
-    d->last_alone = d->mirror && d->pending == 0;
-    if (d->last_alone) {
+    if (d->mirror && d->pending == 0) {
+        d->last_alone = true;
         start_changed(*d, t, k, base, d->buffer, uint32_t(count), time);
     } else {
+        bool alone = true;
         for (int32_t j = 0; j < count; ++j) {
             const uint32_t id = base + uint32_t(j);
             DriverSlot& s = t.slots[id];
@@ -176,7 +184,9 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
             delete_from(t, s, time);
             if (s.time0 == kNothingPending && v == s.driving) continue;
             append_transaction(t, s, id, time, v, k);
+            alone = alone && s.more == 0;
         }
+        d->last_alone = alone;
     }
     d->last_time = time;
     d->wave_time = time;
@@ -193,6 +203,8 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
     queue_in_delta(s, d->slot_base + j, k);
 }
 
+// A zero-delay assignment of everything the driver drives. It deletes every pending
+// transaction, so it leaves at most one on each element.
 void whole_transaction(qni_driver* d) {
     Engine& e = engine();
     DesignTables& t = e.design;
@@ -200,7 +212,12 @@ void whole_transaction(qni_driver* d) {
     const int64_t now = k.now;
     const uint32_t size = d->element_size;
     const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
-    if (d->mirror && d->pending == 0) {
+    if (d->drive_count == 1) {  // a scalar, or one element of a vector: most assignments
+        DriverSlot& s = t.slots[d->slot_base];
+        const uint64_t v = load_value(buffer, size);
+        if (s.time0 != kNothingPending) delete_from(t, s, now);
+        if (v != s.driving) schedule_next_delta(t, d, 0, v, k);
+    } else if (d->mirror && d->pending == 0) {
         start_changed(*d, t, k, d->slot_base, buffer, d->drive_count, now);
     } else {
         DriverSlot* slots = t.slots.data() + d->slot_base;
@@ -214,13 +231,15 @@ void whole_transaction(qni_driver* d) {
     }
     d->last_time = now;
     d->wave_time = now;
-    d->last_alone = false;
+    d->last_alone = true;
     d->last_first = d->drive_first;
     d->last_count = d->drive_count;
 }
 
-qni_signal* view_of(signal_record* s) {
-    if (!s || !s->engine) fail_run("signal query on a record that names no signal");
+[[noreturn, gnu::noinline, gnu::cold]] void no_signal() { fail_run("signal query on a record that names no signal"); }
+
+inline qni_signal* view_of(signal_record* s) {
+    if (!s || !s->engine) [[unlikely]] no_signal();
     return s->engine;
 }
 
@@ -234,6 +253,7 @@ extern "C" uint8_t qni_signal_has_event(signal_record* s) {
     const Engine& e = engine();
     const uint64_t cycle = e.kernel.cycle;
     const ElementInfo* elements = e.design.elements.data() + v->element;
+    if (v->count == 1) return elements->event_cycle == cycle;
     for (uint32_t k = 0; k < v->count; ++k)
         if (elements[k].event_cycle == cycle) return 1;
     return 0;
@@ -309,7 +329,7 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
 
 extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
     qni_driver* d = record->engine;
-    const int64_t time = due_time(delay, "waveform element");
+    const int64_t time = due_time(engine().kernel.now, delay, "waveform element");
     if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count)
         fail_run("waveform element beyond the elements of " + d->target->path());
     check_driven(d, first, count);
@@ -336,8 +356,8 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
 
 extern "C" void qni_process_wait(process_record* record, int64_t delay) {
     qni_process* p = record->engine;
-    const int64_t time = due_time(delay, "wait");
     KernelState& k = engine().kernel;
+    const int64_t time = due_time(k.now, delay, "wait");
     k.processes[p->number].wake_time = time;
     if (delay == 0) k.delta_wakes.push_back(p->number);
     else k.queue.push(time, {p->number, 1});
