@@ -16,27 +16,94 @@ namespace {
 
 void (*time_step_observer)() = nullptr;
 
-// `net` caches the element's net for the caller's next element of the same net (nullptr: not
+// Applying and updating. A cycle applies the due transactions, then updates the net elements
+// they drive and wakes the elements' readers, in the order the elements were first applied.
+// An element whose one source is the slot applied (most elements) is updated when it is
+// applied: the slot and the element are visited once. Its readers are woken then too while
+// nothing waits for the update pass before it; otherwise it is listed, already updated, for
+// that pass, so that the wake-ups keep their order. Elements of several sources are updated
+// in that pass, when all their sources have been applied (resolution). The elements of a net of
+// several elements are updated and woken together, at the place of the net's first element
+// applied. Entries of the update list: an element number (to update), kChanged | an element
+// number (updated, to announce), or kNetMark | a net number (its elements in Net::dirty, those
+// updated already with kChanged). Element numbers stay below kChanged (2^30 elements of 40
+// bytes each would not fit in memory).
+constexpr uint32_t kChanged = 0x40000000;
+
+// The net of a grouped element, listed for the update pass at its first element applied in
+// this cycle. `net` caches it for the caller's next element of the same net (nullptr: not
 // looked up yet).
-[[gnu::always_inline]] inline void mark_dirty(DesignTables& d, uint32_t element, KernelState& k, Net*& net) {
-    ElementInfo& info = d.elements[element];
+[[gnu::always_inline]] inline Net& list_net(DesignTables& d, const ElementInfo& info, KernelState& k, Net*& net) {
+    if (!net) net = &d.nets[info.net];
+    if (!net->in_dirty_list) {
+        net->in_dirty_list = true;
+        k.dirty.push_back(kNetMark | info.net);
+    }
+    return *net;
+}
+
+// An element of several sources, to update once in the update pass.
+[[gnu::always_inline]] inline void mark_dirty(DesignTables& d, uint32_t element, ElementInfo& info, KernelState& k,
+                                              Net*& net) {
     if (info.dirty) return;
     info.dirty = true;
     if (!info.grouped) {
         k.dirty.push_back(element);
         return;
     }
-    if (!net) net = &d.nets[info.net];
-    net->dirty.push_back(element - net->first_element);
-    if (!net->in_dirty_list) {
-        net->in_dirty_list = true;
-        k.dirty.push_back(kNetMark | info.net);
-    }
+    Net& n = list_net(d, info, k, net);
+    n.dirty.push_back(element - n.first_element);
 }
 
 inline void store_value(uint8_t* at, uint64_t v, uint32_t size) {
     if (size == 1) *at = uint8_t(v);
     else std::memcpy(at, &v, size);
+}
+
+// The element takes value `v`; true when that is an event (the old value becomes the last).
+[[gnu::always_inline]] inline bool set_value(ElementInfo& info, uint64_t v, KernelState& k) {
+    uint8_t* current = info.value;
+    if (info.size == 1) {  // std_logic and the other enumerations: most of every design
+        if (*current == uint8_t(v)) return false;
+        current[info.last_offset] = *current;
+        *current = uint8_t(v);
+    } else {
+        if (std::memcmp(current, &v, info.size) == 0) return false;
+        std::memcpy(current + info.last_offset, current, info.size);
+        std::memcpy(current, &v, info.size);
+    }
+    info.event_cycle = k.cycle;
+    ++k.stats.events;
+    return true;
+}
+
+[[gnu::noinline]] void note_recorded_change(DesignTables& d, const ElementInfo& info, KernelState& k) {
+    Net& net = d.nets[info.net];
+    if (!net.recorded_change) {
+        net.recorded_change = 1;
+        k.recorded_changes.push_back(&net);
+    }
+}
+
+// Marks the readers' processes runnable. A process with one wait entry is checked when it is
+// run (its entry cannot change before then), so waking it touches nothing of it; one with several
+// is checked here, for the entry that this element is in the sensitivity of.
+[[gnu::always_inline]] inline void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
+    for (uint32_t r = info.readers; r < info.readers_end; ++r) {
+        const Reader reader = d.readers[r];
+        if (reader.wait != kOnlyWait) {
+            ProcessEntry& p = k.processes[reader.process];
+            if (!p.wait(reader.wait)->armed) continue;
+            p.due = 1;
+        }
+        k.runnable.add(reader.process);
+    }
+}
+
+// An event on the element: the waveform and the readers learn of it.
+[[gnu::always_inline]] inline void announce(DesignTables& d, const ElementInfo& info, KernelState& k) {
+    if (info.recorded) note_recorded_change(d, info, k);
+    wake_readers(d, info, k);
 }
 
 // A queue entry: `count` consecutive slots of one driver from `first` (see transactions.h).
@@ -64,61 +131,41 @@ void apply_run(DesignTables& d, uint32_t first, uint32_t count, bool listed_in_d
             pop_first_transaction(d, s, first + i, k);
         }
         ++k.stats.transactions;
-        mark_dirty(d, s.element, k, net);
-    }
-}
-
-[[gnu::noinline]] void note_recorded_change(DesignTables& d, const ElementInfo& info, KernelState& k) {
-    Net& net = d.nets[info.net];
-    if (!net.recorded_change) {
-        net.recorded_change = 1;
-        k.recorded_changes.push_back(&net);
-    }
-}
-
-// Marks the readers' processes runnable. A process with one wait entry is checked when it is
-// run (its entry cannot change before then), so waking it touches nothing of it; one with several
-// is checked here, for the entry that this element is in the sensitivity of.
-[[gnu::always_inline]] inline void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
-    for (uint32_t r = info.readers; r < info.readers_end; ++r) {
-        const Reader reader = d.readers[r];
-        if (reader.wait != kOnlyWait) {
-            ProcessEntry& p = k.processes[reader.process];
-            if (!p.wait(reader.wait)->armed) continue;
-            p.due = 1;
+        const uint32_t element = s.element;
+        ElementInfo& info = d.elements[element];
+        if (info.source != first + i) {
+            mark_dirty(d, element, info, k, net);
+        } else if (info.grouped) {
+            Net& n = list_net(d, info, k, net);
+            if (set_value(info, s.driving, k)) n.dirty.push_back(kChanged | (element - n.first_element));
+        } else if (set_value(info, s.driving, k)) {
+            if (k.dirty.empty()) announce(d, info, k);
+            else k.dirty.push_back(kChanged | element);
         }
-        k.runnable.add(reader.process);
     }
 }
 
+// An element of several sources takes its resolved value.
 [[gnu::always_inline]] inline void update_element(DesignTables& d, uint32_t element, KernelState& k) {
     ElementInfo& info = d.elements[element];
     info.dirty = false;
-    const uint64_t v = info.source < kManySources ? d.slots[info.source].driving : resolve_element(element);
-    uint8_t* current = info.value;
-    if (info.size == 1) {  // std_logic and the other enumerations: most of every design
-        if (*current == uint8_t(v)) return;
-        current[info.last_offset] = *current;
-        *current = uint8_t(v);
-    } else {
-        if (std::memcmp(current, &v, info.size) == 0) return;
-        std::memcpy(current + info.last_offset, current, info.size);
-        std::memcpy(current, &v, info.size);
-    }
-    info.event_cycle = k.cycle;
-    ++k.stats.events;
-    if (info.recorded) note_recorded_change(d, info, k);
-    wake_readers(d, info, k);
+    if (set_value(info, resolve_element(element), k)) announce(d, info, k);
+}
+
+// The element entry of the update list (or of a net's list): updates or announces it.
+[[gnu::always_inline]] inline void update_entry(DesignTables& d, uint32_t entry, KernelState& k) {
+    if (entry & kChanged) announce(d, d.elements[entry & ~kChanged], k);
+    else update_element(d, entry, k);
 }
 
 void update_nets(DesignTables& d, KernelState& k) {
     for (uint32_t entry : k.dirty) {
         if (!(entry & kNetMark)) {
-            update_element(d, entry, k);
+            update_entry(d, entry, k);
             continue;
         }
         Net& net = d.nets[entry & ~kNetMark];
-        for (uint32_t relative : net.dirty) update_element(d, net.first_element + relative, k);
+        for (uint32_t relative : net.dirty) update_entry(d, net.first_element + relative, k);
         net.dirty.clear();
         net.in_dirty_list = false;
     }
@@ -321,20 +368,21 @@ RunEnd kernel_run(int64_t until) {
         ++k.cycle;
         ++k.stats.delta_cycles;
 
+        // The timed wake-ups first, as they were queued, then the slot entries in queue order:
+        // processes woken by a timed wait run before those woken by events.
         if (same_time) {
+            k.applying.swap(k.delta_wakes);
+            for (uint32_t id : k.applying) wake_process(id, k);
+            k.applying.clear();
             k.applying_runs.swap(k.delta_slots);
             k.delta_slots.clear();
             for (const SlotRun& run : k.applying_runs) apply_run(d, run.first, run.count, true, k);
             k.applying_runs.clear();
-            k.applying.swap(k.delta_wakes);
-            for (uint32_t id : k.applying) wake_process(id, k);
-            k.applying.clear();
         } else {
-            // Slot entries first, in queue order, then the timed wake-ups, as they were queued.
-            for (const TimedEntry& entry : k.waking)
-                if (!entry.is_process) apply_run(d, entry.id, entry.slots, false, k);
             for (const TimedEntry& entry : k.waking)
                 if (entry.is_process) wake_process(entry.id, k);
+            for (const TimedEntry& entry : k.waking)
+                if (!entry.is_process) apply_run(d, entry.id, entry.slots, false, k);
             k.waking.clear();
         }
         update_nets(d, k);
