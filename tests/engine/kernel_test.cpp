@@ -167,6 +167,63 @@ drivers = [{ target = "v" }]
     EXPECT_EQ(bench.get("v"), "000100XZ");
 }
 
+// A driver of one element of a vector: a delayed assignment takes its value from the buffer's
+// start, a zero-delay one from the element's place in the buffer (laid out as the whole
+// signal); the other elements keep theirs, and a value equal to the driving one changes nothing.
+TEST_F(Kernel, ADriverOfOneElementAssignsItFromTheBufferAsLaidOut) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_bit"
+kind = "architecture"
+source = "fx_bit.vhd"
+[[signals]]
+name = "v"
+type = "std_logic_vector(7 downto 0)"
+initial = "00000000"
+[[signals]]
+name = "w"
+type = "std_logic_vector(0 to 3)"
+initial = "0000"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "v(4)" }, { target = "w(2)" }]
+)d",
+                   process_table_of(1));
+    static int call = 0;
+    call = 0;
+    scripts[0] = [](char* image) {
+        auto* v = driver(image, "fx_bit", "p0_v_4_4");
+        auto* w = driver(image, "fx_bit", "p0_w_2_2");
+        auto* p = process(image, "fx_bit", "p0");
+        const char* v_values = "1X0";  // position 3 (index 4), at 2, 5 and 8 ns
+        const char* w_values = "H1Z";  // position 2, at once
+        if (call < 3) {
+            put(v, logic_bytes(std::string(1, v_values[call]) + "U"));
+            qni_driver_first_trans_delta(v, 3, 1, 2 * ns);
+            put(w, logic_bytes(std::string("UU") + w_values[call] + "U"));
+            qni_driver_first_trans_fast(w);
+            qni_process_wait(p, 3 * ns);
+        }
+        ++call;
+    };
+    bench.elaborate("fx_bit");
+    const struct {
+        int64_t until;
+        const char* v;
+        const char* w;
+    } steps[] = {
+        {1000, "00000000", "00H0"}, {2500, "00010000", "00H0"}, {4000, "00010000", "0010"},
+        {5500, "000X0000", "0010"}, {7000, "000X0000", "00Z0"}, {8500, "00000000", "00Z0"},
+    };
+    int64_t now = 0;
+    for (const auto& step : steps) {
+        bench.run_for(step.until - now);
+        now = step.until;
+        EXPECT_EQ(bench.get("v"), step.v) << "at " << now << " ps";
+        EXPECT_EQ(bench.get("w"), step.w) << "at " << now << " ps";
+    }
+}
+
 // A wide vector's driver compares a delayed slice with its driving values when nothing is
 // pending: unchanged elements take no transaction, changed ones (on both sides of an 8-byte
 // boundary, at an offset into the vector) change at their time, and a later assignment while

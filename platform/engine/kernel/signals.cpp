@@ -34,7 +34,11 @@ inline int64_t due_time(int64_t now, int64_t delay, const char* what) {
 inline uint64_t load_value(const uint8_t* at, uint32_t size) {
     if (size == 1) return *at;
     uint64_t v = 0;
-    std::memcpy(&v, at, size);
+    switch (size) {  // the common sizes without a library call
+    case 4: std::memcpy(&v, at, 4); break;
+    case 8: std::memcpy(&v, at, 8); break;
+    default: std::memcpy(&v, at, size); break;
+    }
     return v;
 }
 
@@ -274,12 +278,65 @@ extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t positi
 
 extern "C" void* qni_signal_last_value(signal_record* s) { return view_of(s)->last_value; }
 
-extern "C" void qni_driver_first_trans_fast(driver_record* d) { whole_transaction(d->engine); }
+namespace {
 
-extern "C" void qni_driver_first_trans_fast_port(driver_record* d) { whole_transaction(d->engine); }
+// The driver's last assignment was to its one element `first`, at `time`, and left at most
+// one transaction pending there.
+inline void note_scalar_assignment(qni_driver* d, uint32_t first, int64_t time) {
+    d->last_time = time;
+    d->wave_time = time;
+    d->last_alone = true;
+    d->last_first = first;
+    d->last_count = 1;
+}
 
-extern "C" void qni_driver_first_trans_delta(driver_record* d, int32_t first, int32_t count, int64_t delay) {
-    first_transaction(d->engine, first, count, delay);
+// A zero-delay assignment; most are to one element with nothing pending, handled here.
+inline void zero_delay_assignment(qni_driver* d) {
+    if (d->drive_count == 1) {
+        Engine& e = engine();
+        KernelState& k = e.kernel;
+        DriverSlot& s = e.design.slots[d->slot_base];
+        if (s.time0 == kNothingPending) {
+            const uint64_t v = load_value(d->buffer + size_t(d->drive_first) * d->element_size, d->element_size);
+            if (v != s.driving) {
+                s.time0 = k.now;
+                s.value0 = v;
+                queue_in_delta(s, d->slot_base, k);
+            }
+            note_scalar_assignment(d, d->drive_first, k.now);
+            return;
+        }
+    }
+    whole_transaction(d);
+}
+
+}  // namespace
+
+extern "C" void qni_driver_first_trans_fast(driver_record* d) { zero_delay_assignment(d->engine); }
+
+extern "C" void qni_driver_first_trans_fast_port(driver_record* d) { zero_delay_assignment(d->engine); }
+
+// Most delayed assignments are to the one element of a driver with nothing pending: that
+// case is handled here.
+extern "C" void qni_driver_first_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
+    qni_driver* d = record->engine;
+    if (count == 1 && d->drive_count == 1 && uint32_t(first) == d->drive_first) {
+        Engine& e = engine();
+        KernelState& k = e.kernel;
+        DriverSlot& s = e.design.slots[d->slot_base];
+        if (s.time0 == kNothingPending) {
+            const int64_t time = due_time(k.now, delay, "signal assignment");
+            const uint64_t v = load_value(d->buffer, d->element_size);  // the values lie from the buffer's start
+            if (v != s.driving) {
+                s.time0 = time;
+                s.value0 = v;
+                queue_slot(s, d->slot_base, k);
+            }
+            note_scalar_assignment(d, uint32_t(first), time);
+            return;
+        }
+    }
+    first_transaction(d, first, count, delay);
 }
 
 extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay, int64_t reject_limit) {
