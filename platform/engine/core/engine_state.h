@@ -13,6 +13,7 @@
 
 #include "engine/qni.h"
 #include "platform/engine/core/record_store.h"
+#include "platform/engine/core/work_list.h"
 #include "platform/engine/elaboration/design.h"
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/command_line/options.h"
@@ -74,7 +75,7 @@ public:
     int64_t earliest() const { return heap_.front().time; }
     // Takes the earliest bucket's entries (appended to `out`, in insertion order; an empty `out`
     // takes the bucket's storage in exchange for its own).
-    void take_earliest(std::vector<TimedEntry>& out);
+    void take_earliest(WorkList<TimedEntry>& out);
     void clear();
 
 private:
@@ -82,7 +83,7 @@ private:
     void push_new_time(int64_t time, TimedEntry entry);
     struct Bucket {
         int64_t time = 0;
-        std::vector<TimedEntry> entries;
+        WorkList<TimedEntry> entries;
     };
     struct HeapItem {
         int64_t time;
@@ -119,9 +120,11 @@ struct ProcessEntry {
 // while the nets are updated and run afterwards, so nothing is added while the list is run.
 class RunnableList {
 public:
+    // Entries past the end that a reader looking ahead may read (see pad).
+    static constexpr size_t kPadding = 8;
     void resize(size_t processes) {
         listed_.assign((processes + 63) / 64, 0);
-        order_.reset(new uint32_t[processes + 1]);
+        order_.reset(new uint32_t[processes + 1 + kPadding]);
         size_ = 0;
     }
     void add(uint32_t process) {
@@ -132,6 +135,11 @@ public:
         order_[size_++] = process;
     }
     const uint32_t* data() const { return order_.get(); }
+    // Fills the kPadding entries after the last with the last process, so that the list can be
+    // read up to kPadding places ahead without a bounds check. Not empty.
+    void pad() {
+        for (size_t i = 0; i < kPadding; ++i) order_[size_ + i] = order_[size_ - 1];
+    }
     size_t size() const { return size_; }
     // The process may be listed again (it is about to run, or will not run in this cycle).
     void unlist(uint32_t process) { listed_[process >> 6] &= ~(uint64_t(1) << (process & 63)); }
@@ -149,18 +157,18 @@ struct KernelState {
     uint64_t delta = 0;        // delta cycle within the current time
     uint64_t cycle = 0;        // simulation cycles since the start (event stamps)
     TimeQueue queue;
-    std::vector<SlotRun> delta_slots;       // slots with a transaction due in the next delta
-    std::vector<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
+    WorkList<SlotRun> delta_slots;       // slots with a transaction due in the next delta
+    WorkList<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
     // Elements to update in this cycle, in the order they were marked; a net of several
     // elements is listed once, as kNetMark | its number, with its elements in Net::dirty.
-    std::vector<uint32_t> dirty;
+    WorkList<uint32_t> dirty;
     std::vector<Net*> recorded_changes;  // recorded nets changed in the current time step
     std::vector<ProcessEntry> processes;  // by process number, made by the initialisation pass
     RunnableList runnable;
     // Scratch lists reused from cycle to cycle (no allocation on the common path).
-    std::vector<uint32_t> applying;
-    std::vector<SlotRun> applying_runs;
-    std::vector<TimedEntry> waking;
+    WorkList<uint32_t> applying;
+    WorkList<SlotRun> applying_runs;
+    WorkList<TimedEntry> waking;
     bool initialised = false;
     bool finished = false;       // nothing left to do or the run ended
     RunStats stats;
@@ -281,6 +289,10 @@ inline Engine& engine() {
         return *e;
     return make_engine();
 }
+
+// The engine as the calls of a running design's processes reach it (a signal, driver or process
+// record exists, so the engine does too): one load, no path that makes it.
+inline Engine& live_engine() { return *engine_instance.load(std::memory_order_relaxed); }
 
 inline Engine& Engine::get() { return engine(); }
 

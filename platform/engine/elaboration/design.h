@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/qni.h"
+#include "platform/engine/core/work_list.h"
 #include "platform/engine/data_files/unit_data.h"
 #include "platform/engine/layout/layout.h"
 
@@ -81,7 +82,7 @@ struct Net {
     bool in_dirty_list = false;
     int32_t record_slot = -1;
     uint64_t recorded_change = 0;  // set while listed as changed in the current time step
-    std::vector<uint32_t> dirty;   // elements (from 0) to update in the current cycle, for nets of several
+    WorkList<uint32_t> dirty;      // elements (from 0) to update in the current cycle, for nets of several
     const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it
     TypeRef type;                  // of the whole declaring signal
 

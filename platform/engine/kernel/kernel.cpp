@@ -192,8 +192,11 @@ void update_nets(DesignTables& d, KernelState& k) {
 // first; the process arms again what it waits on. The source line it passes is cleared after
 // the call, so that a call that passes none reports none.
 [[gnu::always_inline]] inline void call_process(Engine& e, ProcessEntry& p, uint32_t number) {
-    wait_entry* waits = p.wait(0);
-    for (uint32_t w = 0; w < p.wait_count; ++w) waits[w].armed = 0;
+    if (p.wait_count != 0) {
+        wait_entry* waits = p.wait(0);
+        waits[0].armed = 0;
+        for (uint32_t w = 1; w < p.wait_count; ++w) waits[w].armed = 0;
+    }
     p.wake_time = -1;
     e.current_process = number;
     ++e.kernel.stats.process_calls;
@@ -214,14 +217,16 @@ void update_nets(DesignTables& d, KernelState& k) {
 // wait entry runs if that entry is still armed (it did not wait elsewhere meanwhile). The
 // records of the processes a few places ahead are fetched while the current one runs.
 void run_runnable(Engine& e, KernelState& k) {
-    const uint32_t* list = k.runnable.data();
     const size_t count = k.runnable.size();
-    constexpr size_t kAhead = 4;  // the record 2 x kAhead places ahead, the image's wait entries kAhead ahead
-    for (size_t i = 0; i < count && i < 2 * kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
-    for (size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(k.processes[list[i]].wait(0));
+    if (count == 0) return;
+    k.runnable.pad();
+    const uint32_t* list = k.runnable.data();
+    constexpr size_t kAhead = RunnableList::kPadding / 2;  // the record 2 x kAhead places ahead, the wait entries kAhead
+    for (size_t i = 0; i < 2 * kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
+    for (size_t i = 0; i < kAhead; ++i) __builtin_prefetch(k.processes[list[i]].wait(0));
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) __builtin_prefetch(&k.processes[list[i + 2 * kAhead]]);
-        if (i + kAhead < count) __builtin_prefetch(k.processes[list[i + kAhead]].wait(0));
+        __builtin_prefetch(&k.processes[list[i + 2 * kAhead]]);
+        __builtin_prefetch(k.processes[list[i + kAhead]].wait(0));
         const uint32_t number = list[i];
         k.runnable.unlist(number);
         ProcessEntry& p = k.processes[number];

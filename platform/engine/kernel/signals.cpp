@@ -42,6 +42,16 @@ inline uint64_t load_value(const uint8_t* at, uint32_t size) {
     return v;
 }
 
+// One element of a driver's value buffer (which has 8 bytes to spare at its end): 8 bytes read
+// at once, the element's kept.
+inline uint64_t load_element(const uint8_t* at, uint32_t size) {
+    uint64_t v;
+    std::memcpy(&v, at, 8);
+    if (size >= 8) return v;
+    if constexpr (std::endian::native == std::endian::little) return v & ((uint64_t(1) << (size * 8)) - 1);
+    else return v >> (64 - size * 8);
+}
+
 // Whether `size` bytes at a and b are equal; 8 bytes at once for the scan over a mirror.
 inline bool same_bytes(const uint8_t* a, const uint8_t* b, uint32_t size) {
     if (size == 1) return *a == *b;
@@ -166,7 +176,7 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
 // A transport assignment of `count` elements from `first` at now + delay. Records whether it
 // left at most one transaction pending on each of them (an inertial rejection then has
 // nothing to drop).
-void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
+[[gnu::noinline]] void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
     Engine& e = engine();
     DesignTables& t = e.design;
     KernelState& k = e.kernel;
@@ -209,7 +219,7 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
 
 // A zero-delay assignment of everything the driver drives. It deletes every pending
 // transaction, so it leaves at most one on each element.
-void whole_transaction(qni_driver* d) {
+[[gnu::noinline]] void whole_transaction(qni_driver* d) {
     Engine& e = engine();
     DesignTables& t = e.design;
     KernelState& k = e.kernel;
@@ -254,7 +264,7 @@ std::vector<PendingTransaction> scratch;
 
 extern "C" uint8_t qni_signal_has_event(signal_record* s) {
     const qni_signal* v = view_of(s);
-    const Engine& e = engine();
+    const Engine& e = live_engine();
     const uint64_t cycle = e.kernel.cycle;
     const ElementInfo* elements = e.design.elements.data() + v->element;
     if (v->count == 1) return elements->event_cycle == cycle;
@@ -266,13 +276,14 @@ extern "C" uint8_t qni_signal_has_event(signal_record* s) {
 extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t position, int32_t position_again) {
     const qni_signal* v = view_of(s);
     int32_t low = std::min(position, position_again), high = std::max(position, position_again);
-    if (low < 0 || uint32_t(high) >= v->count)
+    if (low < 0 || uint32_t(high) >= v->count) [[unlikely]]
         fail_run("event test of element " + std::to_string(high) + " of " + v->path() + ", which has " +
                  std::to_string(v->count) + " elements");
-    const Engine& e = engine();
+    const Engine& e = live_engine();
     const uint64_t cycle = e.kernel.cycle;
+    const ElementInfo* elements = e.design.elements.data() + v->element;
     for (int32_t k = low; k <= high; ++k)
-        if (e.design.elements[v->element + uint32_t(k)].event_cycle == cycle) return 1;
+        if (elements[k].event_cycle == cycle) return 1;
     return 0;
 }
 
@@ -290,24 +301,20 @@ inline void note_scalar_assignment(qni_driver* d, uint32_t first, int64_t time) 
     d->last_count = 1;
 }
 
-// A zero-delay assignment; most are to one element with nothing pending, handled here.
+// A zero-delay assignment. Most are to one element with nothing pending: handled here, with
+// the queueing last, so that the common path saves no registers.
 inline void zero_delay_assignment(qni_driver* d) {
-    if (d->drive_count == 1) {
-        Engine& e = engine();
-        KernelState& k = e.kernel;
-        DriverSlot& s = e.design.slots[d->slot_base];
-        if (s.time0 == kNothingPending) {
-            const uint64_t v = load_value(d->buffer + size_t(d->drive_first) * d->element_size, d->element_size);
-            if (v != s.driving) {
-                s.time0 = k.now;
-                s.value0 = v;
-                queue_in_delta(s, d->slot_base, k);
-            }
-            note_scalar_assignment(d, d->drive_first, k.now);
-            return;
-        }
-    }
-    whole_transaction(d);
+    if (d->drive_count != 1) return whole_transaction(d);
+    Engine& e = live_engine();
+    DriverSlot& s = e.design.slots[d->slot_base];
+    if (s.time0 != kNothingPending) return whole_transaction(d);
+    KernelState& k = e.kernel;
+    const uint64_t v = load_element(d->buffer + size_t(d->drive_first) * d->element_size, d->element_size);
+    note_scalar_assignment(d, d->drive_first, k.now);
+    if (v == s.driving) return;
+    s.time0 = k.now;
+    s.value0 = v;
+    queue_in_delta(s, d->slot_base, k);
 }
 
 }  // namespace
@@ -317,34 +324,37 @@ extern "C" void qni_driver_first_trans_fast(driver_record* d) { zero_delay_assig
 extern "C" void qni_driver_first_trans_fast_port(driver_record* d) { zero_delay_assignment(d->engine); }
 
 // Most delayed assignments are to the one element of a driver with nothing pending: that
-// case is handled here.
+// case is handled here (the values lie from the buffer's start).
 extern "C" void qni_driver_first_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
     qni_driver* d = record->engine;
-    if (count == 1 && d->drive_count == 1 && uint32_t(first) == d->drive_first) {
-        Engine& e = engine();
-        KernelState& k = e.kernel;
-        DriverSlot& s = e.design.slots[d->slot_base];
-        if (s.time0 == kNothingPending) {
-            const int64_t time = due_time(k.now, delay, "signal assignment");
-            const uint64_t v = load_value(d->buffer, d->element_size);  // the values lie from the buffer's start
-            if (v != s.driving) {
-                s.time0 = time;
-                s.value0 = v;
-                queue_slot(s, d->slot_base, k);
-            }
-            note_scalar_assignment(d, uint32_t(first), time);
-            return;
-        }
-    }
-    first_transaction(d, first, count, delay);
+    if (count != 1 || d->drive_count != 1 || uint32_t(first) != d->drive_first)
+        return first_transaction(d, first, count, delay);
+    Engine& e = live_engine();
+    DriverSlot& s = e.design.slots[d->slot_base];
+    if (s.time0 != kNothingPending) return first_transaction(d, first, count, delay);
+    KernelState& k = e.kernel;
+    const int64_t time = due_time(k.now, delay, "signal assignment");
+    const uint64_t v = load_element(d->buffer, d->element_size);
+    note_scalar_assignment(d, uint32_t(first), time);
+    if (v == s.driving) return;
+    s.time0 = time;
+    s.value0 = v;
+    queue_slot(s, d->slot_base, k);
 }
+
+namespace {
+
+[[noreturn, gnu::noinline, gnu::cold]] void bad_rejection_limit(int64_t delay, int64_t reject_limit) {
+    fail_run("pulse rejection limit " + format_time(reject_limit) + " outside 0 .. " + format_time(delay));
+}
+
+}  // namespace
 
 extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay, int64_t reject_limit) {
     qni_driver* d = record->engine;
-    if (reject_limit < 0 || reject_limit > delay)
-        fail_run("pulse rejection limit " + format_time(reject_limit) + " outside 0 .. " + format_time(delay));
+    if (reject_limit < 0 || reject_limit > delay) [[unlikely]] bad_rejection_limit(delay, reject_limit);
     if (d->last_alone) return;
-    Engine& e = engine();
+    Engine& e = live_engine();
     DesignTables& t = e.design;
     const int64_t window_start = d->last_time - reject_limit;
     for (uint32_t j = 0; j < d->last_count; ++j) {

@@ -82,14 +82,15 @@ void TimeQueue::push_new_time(int64_t time, TimedEntry entry) {
     last_bucket_ = b;
 }
 
-void TimeQueue::take_earliest(std::vector<TimedEntry>& out) {
+void TimeQueue::take_earliest(WorkList<TimedEntry>& out) {
     std::pop_heap(heap_.begin(), heap_.end(), [](const HeapItem& x, const HeapItem& y) { return later(x, y); });
     const uint32_t b = heap_.back().bucket;
     heap_.pop_back();
     Bucket& bucket = buckets_[b];
     erase_index(bucket.time);
     if (out.empty()) out.swap(bucket.entries);
-    else out.insert(out.end(), bucket.entries.begin(), bucket.entries.end());
+    else
+        for (const TimedEntry& entry : bucket.entries) out.push_back(entry);
     bucket.entries.clear();
     free_buckets_.push_back(b);
     if (b == last_bucket_) last_bucket_ = kNoBucket;
