@@ -188,13 +188,13 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
     const uint32_t esize = d->element_size;
     if (d->mirror && d->pending == 0) {
         d->last_alone = true;
-        start_changed(*d, t, k, base, d->buffer, uint32_t(count), time);
+        start_changed(*d, t, k, base, d->buffer(), uint32_t(count), time);
     } else {
         bool alone = true;
         for (int32_t j = 0; j < count; ++j) {
             const uint32_t id = base + uint32_t(j);
             DriverSlot& s = t.slots[id];
-            const uint64_t v = load_value(d->buffer + size_t(j) * esize, esize);
+            const uint64_t v = load_value(d->buffer() + size_t(j) * esize, esize);
             delete_from(t, s, time);
             if (s.time0 == kNothingPending && v == s.driving) continue;
             append_transaction(t, s, id, time, v, k);
@@ -225,7 +225,7 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
     KernelState& k = e.kernel;
     const int64_t now = k.now;
     const uint32_t size = d->element_size;
-    const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
+    const uint8_t* buffer = d->buffer() + size_t(d->drive_first) * size;
     if (d->drive_count == 1) {  // a scalar, or one element of a vector: most assignments
         DriverSlot& s = t.slots[d->slot_base];
         const uint64_t v = load_value(buffer, size);
@@ -309,7 +309,7 @@ inline void zero_delay_assignment(qni_driver* d) {
     DriverSlot& s = e.design.slots[d->slot_base];
     if (s.time0 != kNothingPending) return whole_transaction(d);
     KernelState& k = e.kernel;
-    const uint64_t v = load_element(d->buffer + size_t(d->drive_first) * d->element_size, d->element_size);
+    const uint64_t v = load_element(d->buffer() + size_t(d->drive_first) * d->element_size, d->element_size);
     note_scalar_assignment(d, d->drive_first, k.now);
     if (v == s.driving) return;
     s.time0 = k.now;
@@ -334,7 +334,7 @@ extern "C" void qni_driver_first_trans_delta(driver_record* record, int32_t firs
     if (s.time0 != kNothingPending) return first_transaction(d, first, count, delay);
     KernelState& k = e.kernel;
     const int64_t time = due_time(k.now, delay, "signal assignment");
-    const uint64_t v = load_element(d->buffer, d->element_size);
+    const uint64_t v = load_element(d->buffer(), d->element_size);
     note_scalar_assignment(d, uint32_t(first), time);
     if (v == s.driving) return;
     s.time0 = time;
@@ -411,7 +411,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     for (int32_t j = 0; j < count; ++j) {
         const uint32_t id = base + uint32_t(j);
         DriverSlot& s = t.slots[id];
-        const uint64_t v = load_value(d->buffer + size_t(j) * d->element_size, d->element_size);
+        const uint64_t v = load_value(d->buffer() + size_t(j) * d->element_size, d->element_size);
         if (s.time0 == kNothingPending && v == s.driving) continue;
         append_transaction(t, s, id, time, v, e.kernel);
     }
