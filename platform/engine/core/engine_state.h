@@ -2,6 +2,7 @@
 // the simulation kernel's state. The models see none of it; the qni_* functions reach it.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -141,15 +142,20 @@ public:
         for (size_t i = 0; i < kPadding; ++i) order_[size_ + i] = order_[size_ - 1];
     }
     size_t size() const { return size_; }
-    // The process may be listed again (it is about to run, or will not run in this cycle).
-    void unlist(uint32_t process) { listed_[process >> 6] &= ~(uint64_t(1) << (process & 63)); }
-    // Empties the list; every listed process must have been unlisted.
-    void clear() { size_ = 0; }
+    // Empties the list: every process may be listed again.
+    void clear() {
+        if (size_ * 4 >= listed_.size()) {
+            std::fill(listed_.begin(), listed_.end(), 0);
+        } else {
+            for (uint32_t i = 0; i < size_; ++i) listed_[order_[i] >> 6] = 0;
+        }
+        size_ = 0;
+    }
 
 private:
     std::vector<uint64_t> listed_;
     std::unique_ptr<uint32_t[]> order_;
-    size_t size_ = 0;
+    uint32_t size_ = 0;  // not of the words' type, so that a word's store does not make it reload
 };
 
 struct KernelState {

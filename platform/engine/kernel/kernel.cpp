@@ -106,43 +106,58 @@ inline void store_value(uint8_t* at, uint64_t v, uint32_t size) {
     wake_readers(d, info, k);
 }
 
-// A queue entry: `count` consecutive slots of one driver from `first` (see transactions.h).
-// Each slot whose first pending transaction is due now takes it as its driving value, in
-// ascending order, as if each had an entry of its own. The slots drive consecutive elements
-// of one net.
-void apply_run(DesignTables& d, uint32_t first, uint32_t count, bool listed_in_delta, KernelState& k) {
-    DriverSlot* slots = d.slots.data() + first;
-    qni_driver* driver = nullptr;  // looked up for the mirror: all the run's slots are mirrored or none
-    Net* net = nullptr;
-    for (uint32_t i = 0; i < count; ++i) {
-        DriverSlot& s = slots[i];
-        if (listed_in_delta) s.in_delta = false;
-        if (s.time0 != k.now) continue;  // deleted or replaced since it was queued
-        s.driving = s.value0;
-        if (s.mirrored) {
-            if (!driver) driver = &d.drivers[s.driver];
-            store_value(driver->mirror + size_t(first + i - driver->slot_base) * driver->element_size, s.driving,
-                        driver->element_size);
-        }
-        if (s.more == 0) {
-            s.time0 = kNothingPending;
-            if (driver) became_idle(*driver, s);
-        } else {
-            pop_first_transaction(d, s, first + i, k);
-        }
-        ++k.stats.transactions;
-        const uint32_t element = s.element;
-        ElementInfo& info = d.elements[element];
-        if (info.source != first + i) {
-            mark_dirty(d, element, info, k, net);
-        } else if (info.grouped) {
-            Net& n = list_net(d, info, k, net);
-            if (set_value(info, s.driving, k)) n.dirty.push_back(kChanged | (element - n.first_element));
-        } else if (set_value(info, s.driving, k)) {
-            if (k.dirty.empty()) announce(d, info, k);
-            else k.dirty.push_back(kChanged | element);
-        }
+// A mirrored slot takes its new driving value: the driver's mirror too.
+[[gnu::noinline]] void mirror_driving(DesignTables& d, const DriverSlot& s, uint32_t id, qni_driver*& driver) {
+    if (!driver) driver = &d.drivers[s.driver];
+    store_value(driver->mirror + size_t(id - driver->slot_base) * driver->element_size, s.driving, driver->element_size);
+}
+
+// Slot `id`, listed for now, takes its first pending transaction if that is due now (one that
+// was deleted or replaced since it was queued is not), and its element is updated or listed
+// for the update pass. `driver` and `net` cache the records of the slot's run.
+[[gnu::always_inline]] inline void apply_slot(DesignTables& d, uint32_t id, bool listed_in_delta, KernelState& k,
+                                              qni_driver*& driver, Net*& net) {
+    DriverSlot& s = d.slots[id];
+    if (listed_in_delta) s.in_delta = false;
+    if (s.time0 != k.now) return;
+    s.driving = s.value0;
+    if (s.mirrored) [[unlikely]] mirror_driving(d, s, id, driver);
+    if (s.more == 0) {
+        s.time0 = kNothingPending;
+        if (s.mirrored) [[unlikely]] became_idle(*driver, s);
+    } else {
+        pop_first_transaction(d, s, id, k);
     }
+    ++k.stats.transactions;
+    const uint32_t element = s.element;
+    ElementInfo& info = d.elements[element];
+    if (info.source != id) {
+        mark_dirty(d, element, info, k, net);
+    } else if (info.grouped) {
+        Net& n = list_net(d, info, k, net);
+        if (set_value(info, s.driving, k)) n.dirty.push_back(kChanged | (element - n.first_element));
+    } else if (set_value(info, s.driving, k)) {
+        if (k.dirty.empty()) announce(d, info, k);
+        else k.dirty.push_back(kChanged | element);
+    }
+}
+
+// A queue entry: `count` consecutive slots of one driver from `first` (see transactions.h),
+// which stands for as many entries of one slot each, in ascending order. The slots drive
+// consecutive elements of one net. An entry of one slot (most of them) is applied inline.
+[[gnu::noinline]] void apply_slots(DesignTables& d, uint32_t first, uint32_t count, bool listed_in_delta,
+                                   KernelState& k) {
+    qni_driver* driver = nullptr;  // all the run's slots are mirrored or none
+    Net* net = nullptr;
+    for (uint32_t i = 0; i < count; ++i) apply_slot(d, first + i, listed_in_delta, k, driver, net);
+}
+
+[[gnu::always_inline]] inline void apply_run(DesignTables& d, uint32_t first, uint32_t count, bool listed_in_delta,
+                                             KernelState& k) {
+    if (count != 1) return apply_slots(d, first, count, listed_in_delta, k);
+    qni_driver* driver = nullptr;
+    Net* net = nullptr;
+    apply_slot(d, first, listed_in_delta, k, driver, net);
 }
 
 // An element of several sources takes its resolved value.
@@ -228,17 +243,13 @@ void run_runnable(Engine& e, KernelState& k) {
         __builtin_prefetch(&k.processes[list[i + 2 * kAhead]]);
         __builtin_prefetch(k.processes[list[i + kAhead]].wait(0));
         const uint32_t number = list[i];
-        k.runnable.unlist(number);
         ProcessEntry& p = k.processes[number];
         if (!p.due && !p.wait(0)->armed) continue;
         p.due = 0;
         call_process(e, p, number);
         if (e.stop_requested) {
             // A stop: what is left does not run.
-            for (size_t j = i + 1; j < count; ++j) {
-                k.runnable.unlist(list[j]);
-                k.processes[list[j]].due = 0;
-            }
+            for (size_t j = i + 1; j < count; ++j) k.processes[list[j]].due = 0;
             break;
         }
     }

@@ -350,10 +350,21 @@ namespace {
 
 }  // namespace
 
+namespace {
+// The inertial rejection of the driver's latest assignment, which left more than one
+// transaction pending on some element.
+[[gnu::noinline]] void reject_pending(qni_driver* d, int64_t reject_limit);
+}  // namespace
+
 extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay, int64_t reject_limit) {
     qni_driver* d = record->engine;
     if (reject_limit < 0 || reject_limit > delay) [[unlikely]] bad_rejection_limit(delay, reject_limit);
-    if (d->last_alone) return;
+    if (!d->last_alone) reject_pending(d, reject_limit);
+}
+
+namespace {
+
+void reject_pending(qni_driver* d, int64_t reject_limit) {
     Engine& e = live_engine();
     DesignTables& t = e.design;
     const int64_t window_start = d->last_time - reject_limit;
@@ -393,6 +404,8 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
         }
     }
 }
+
+}  // namespace
 
 extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
     qni_driver* d = record->engine;
