@@ -126,36 +126,38 @@ public:
     void resize(size_t processes) {
         listed_.assign((processes + 63) / 64, 0);
         order_.reset(new uint32_t[processes + 1 + kPadding]);
-        size_ = 0;
+        end_ = order_.get();
     }
     void add(uint32_t process) {
         uint64_t& word = listed_[process >> 6];
         const uint64_t bit = uint64_t(1) << (process & 63);
         if (word & bit) return;
         word |= bit;
-        order_[size_++] = process;
+        *end_++ = process;
     }
     const uint32_t* data() const { return order_.get(); }
+    size_t size() const { return size_t(end_ - order_.get()); }
     // Fills the kPadding entries after the last with the last process, so that the list can be
     // read up to kPadding places ahead without a bounds check. Not empty.
     void pad() {
-        for (size_t i = 0; i < kPadding; ++i) order_[size_ + i] = order_[size_ - 1];
+        for (size_t i = 0; i < kPadding; ++i) end_[i] = end_[-1];
     }
-    size_t size() const { return size_; }
     // Empties the list: every process may be listed again.
     void clear() {
-        if (size_ * 4 >= listed_.size()) {
+        if (size() * 4 >= listed_.size()) {
             std::fill(listed_.begin(), listed_.end(), 0);
         } else {
-            for (uint32_t i = 0; i < size_; ++i) listed_[order_[i] >> 6] = 0;
+            for (const uint32_t* p = order_.get(); p != end_; ++p) listed_[*p >> 6] = 0;
         }
-        size_ = 0;
+        end_ = order_.get();
     }
 
 private:
     std::vector<uint64_t> listed_;
     std::unique_ptr<uint32_t[]> order_;
-    uint32_t size_ = 0;  // not of the words' type, so that a word's store does not make it reload
+    // Past the last listed process: a pointer, so that storing an entry does not make the
+    // compiler load it again.
+    uint32_t* end_ = nullptr;
 };
 
 struct KernelState {

@@ -89,8 +89,9 @@ inline void store_value(uint8_t* at, uint64_t v, uint32_t size) {
 // run (its entry cannot change before then), so waking it touches nothing of it; one with several
 // is checked here, for the entry that this element is in the sensitivity of.
 [[gnu::always_inline]] inline void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
-    for (uint32_t r = info.readers; r < info.readers_end; ++r) {
-        const Reader reader = d.readers[r];
+    const Reader* const end = d.readers.data() + info.readers_end;
+    for (const Reader* r = d.readers.data() + info.readers; r != end; ++r) {
+        const Reader reader = *r;
         if (reader.wait != kOnlyWait) {
             ProcessEntry& p = k.processes[reader.process];
             if (!p.wait(reader.wait)->armed) continue;
