@@ -204,15 +204,16 @@ void update_nets(DesignTables& d, KernelState& k) {
     }
 }
 
-// Calls process `number` (entry `p`). Its wait entries are disarmed and its wake-up cancelled
-// first; the process arms again what it waits on. The source line it passes is cleared after
-// the call, so that a call that passes none reports none.
+// Disarms every wait entry of the process.
+inline void disarm(ProcessEntry& p) {
+    wait_entry* waits = p.wait(0);
+    for (uint32_t w = 0; w < p.wait_count; ++w) waits[w].armed = 0;
+}
+
+// Calls process `number` (entry `p`), its wait entries disarmed already; its wake-up is
+// cancelled first. The process arms again what it waits on. The source line it passes is
+// cleared after the call, so that a call that passes none reports none.
 [[gnu::always_inline]] inline void call_process(Engine& e, ProcessEntry& p, uint32_t number) {
-    if (p.wait_count != 0) {
-        wait_entry* waits = p.wait(0);
-        waits[0].armed = 0;
-        for (uint32_t w = 1; w < p.wait_count; ++w) waits[w].armed = 0;
-    }
     p.wake_time = -1;
     e.current_process = number;
     ++e.kernel.stats.process_calls;
@@ -229,8 +230,9 @@ void update_nets(DesignTables& d, KernelState& k) {
     e.transient.reset();
 }
 
-// Runs the processes made runnable, in the order they became so. One woken through its only
-// wait entry runs if that entry is still armed (it did not wait elsewhere meanwhile). The
+// Runs the processes made runnable, in the order they became so. A process that is not due
+// was woken through its only wait entry (see wake_readers): it runs if that entry is still
+// armed (it did not wait elsewhere meanwhile), and that entry is all there is to disarm. The
 // records of the processes a few places ahead are fetched while the current one runs.
 void run_runnable(Engine& e, KernelState& k) {
     const size_t count = k.runnable.size();
@@ -238,15 +240,19 @@ void run_runnable(Engine& e, KernelState& k) {
     k.runnable.pad();
     const uint32_t* list = k.runnable.data();
     constexpr size_t kAhead = RunnableList::kPadding / 2;  // the record 2 x kAhead places ahead, the wait entries kAhead
-    for (size_t i = 0; i < 2 * kAhead; ++i) __builtin_prefetch(&k.processes[list[i]]);
-    for (size_t i = 0; i < kAhead; ++i) __builtin_prefetch(k.processes[list[i]].wait(0));
     for (size_t i = 0; i < count; ++i) {
         __builtin_prefetch(&k.processes[list[i + 2 * kAhead]]);
         __builtin_prefetch(k.processes[list[i + kAhead]].wait(0));
         const uint32_t number = list[i];
         ProcessEntry& p = k.processes[number];
-        if (!p.due && !p.wait(0)->armed) continue;
-        p.due = 0;
+        if (!p.due) {
+            wait_entry* only = p.wait(0);
+            if (!only->armed) continue;
+            only->armed = 0;
+        } else {
+            p.due = 0;
+            disarm(p);
+        }
         call_process(e, p, number);
         if (e.stop_requested) {
             // A stop: what is left does not run.
@@ -331,6 +337,7 @@ void kernel_initialise() {
     k.runnable.resize(e.processes.size());
     e.current_source = nullptr;
     for (uint32_t number = 0; number < k.processes.size(); ++number) {
+        disarm(k.processes[number]);
         call_process(e, k.processes[number], number);
         if (e.stop_requested) break;
     }
