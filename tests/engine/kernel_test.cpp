@@ -617,6 +617,43 @@ TEST_F(Kernel, ChecksPassInRangeAndForNullSlices) {
     EXPECT_EQ(qni_vhdl_pow(5, 0), 1);
 }
 
+// Concatenations of a few operands and of many (more than are kept without the heap) keep the
+// operands' order, and the result takes the left operand's bounds.
+TEST_F(Kernel, ConcatenationsOfFewAndManyOperandsKeepTheirOrder) {
+    bench.add_unit(kWaiter, process_table_of(1));
+    static std::string few, many;
+    static vector_bounds few_bounds{}, many_bounds{};
+    scripts[0] = [](char*) {
+        const uint8_t pair[] = {QNI_1, QNI_0};
+        const vector_bounds pair_bounds{7, 6, -1, 2};
+        auto text = [](const void* data, int32_t length) {
+            std::string out;
+            for (int32_t i = 0; i < length; ++i) out += "UX01ZWLH-"[static_cast<const uint8_t*>(data)[i]];
+            return out;
+        };
+        const void* a = qni_base_array_concat(nullptr, &few_bounds, nullptr, 'a', pair, &pair_bounds, 'c',
+                                              int32_t(QNI_Z), 'e');
+        few = text(a, few_bounds.length);
+        // 9 pairs and 9 single elements, alternating: 18 operands, 27 elements.
+        const void* b = qni_base_array_concat(
+            nullptr, &many_bounds, nullptr, 'a', pair, &pair_bounds, 'c', int32_t(QNI_X), 'a', pair, &pair_bounds, 'c',
+            int32_t(QNI_Z), 'a', pair, &pair_bounds, 'c', int32_t(QNI_W), 'a', pair, &pair_bounds, 'c', int32_t(QNI_L),
+            'a', pair, &pair_bounds, 'c', int32_t(QNI_H), 'a', pair, &pair_bounds, 'c', int32_t(QNI_DC), 'a', pair,
+            &pair_bounds, 'c', int32_t(QNI_U), 'a', pair, &pair_bounds, 'c', int32_t(QNI_X), 'a', pair, &pair_bounds,
+            'c', int32_t(QNI_Z), 'e');
+        many = text(b, many_bounds.length);
+    };
+    bench.elaborate("fx_wait");
+    bench.run_for(1 * ns);
+    EXPECT_EQ(few, "10Z");
+    EXPECT_EQ(few_bounds.left, 7);
+    EXPECT_EQ(few_bounds.right, 5);
+    EXPECT_EQ(many, "10X10Z10W10L10H10-10U10X10Z");
+    EXPECT_EQ(many_bounds.left, 7);
+    EXPECT_EQ(many_bounds.right, 7 - 26);
+    EXPECT_EQ(many_bounds.direction, -1);
+}
+
 TEST_F(Kernel, TransientMemoryStaysFlatOverManyCalls) {
     bench.add_unit(kWaiter, process_table_of(1));
     size_t calls = 0;
