@@ -43,8 +43,10 @@ inline uint64_t load_value(const uint8_t* at, uint32_t size) {
 }
 
 // One element of a driver's value buffer (which has 8 bytes to spare at its end): 8 bytes read
-// at once, the element's kept.
+// at once, the element's kept. A one-byte element is read as one byte: the process has just
+// stored it, and a wider load would wait for that store to complete instead of taking its value.
 inline uint64_t load_element(const uint8_t* at, uint32_t size) {
+    if (size == 1) return *at;
     uint64_t v;
     std::memcpy(&v, at, 8);
     if (size >= 8) return v;
