@@ -116,25 +116,37 @@ struct ProcessEntry {
 };
 
 // The processes to run in the next cycle, in the order they became runnable, each once (a
-// bit per process number says whether it is listed). A process is listed at most once, so the
-// list never outgrows the number of processes and adding never allocates. Processes are listed
-// while the nets are updated and run afterwards, so nothing is added while the list is run.
+// byte per process number says whether it is listed: adding one process does not wait for
+// the adding of another, as it would with bits of one word). A process is listed at most once,
+// so the list never outgrows the number of processes and adding never allocates. Processes are
+// listed while the nets are updated and run afterwards, so nothing is added while the list is run.
 class RunnableList {
 public:
     // Entries past the end that a reader looking ahead may read (see pad).
     static constexpr size_t kPadding = 8;
     void resize(size_t processes) {
-        listed_.assign((processes + 63) / 64, 0);
+        listed_.assign(processes, 0);
         order_.reset(new uint32_t[processes + 1 + kPadding]);
         end_ = order_.get();
     }
-    void add(uint32_t process) {
-        uint64_t& word = listed_[process >> 6];
-        const uint64_t bit = uint64_t(1) << (process & 63);
-        if (word & bit) return;
-        word |= bit;
-        *end_++ = process;
-    }
+    void add(uint32_t process) { add_to(listed_.data(), end_, process); }
+
+    // Adds to the list through local copies of its pointers, for a loop of adds whose other
+    // stores the compiler cannot tell from them; the list is updated when it goes.
+    class Adder {
+    public:
+        explicit Adder(RunnableList& list) : list_(list), listed_(list.listed_.data()), end_(list.end_) {}
+        ~Adder() { list_.end_ = end_; }
+        Adder(const Adder&) = delete;
+        Adder& operator=(const Adder&) = delete;
+        void add(uint32_t process) { add_to(listed_, end_, process); }
+
+    private:
+        RunnableList& list_;
+        uint8_t* const listed_;
+        uint32_t* end_;
+    };
+
     const uint32_t* data() const { return order_.get(); }
     size_t size() const { return size_t(end_ - order_.get()); }
     // Fills the kPadding entries after the last with the last process, so that the list can be
@@ -144,16 +156,17 @@ public:
     }
     // Empties the list: every process may be listed again.
     void clear() {
-        if (size() * 4 >= listed_.size()) {
-            std::fill(listed_.begin(), listed_.end(), 0);
-        } else {
-            for (const uint32_t* p = order_.get(); p != end_; ++p) listed_[*p >> 6] = 0;
-        }
+        for (const uint32_t* p = order_.get(); p != end_; ++p) listed_[*p] = 0;
         end_ = order_.get();
     }
 
 private:
-    std::vector<uint64_t> listed_;
+    static void add_to(uint8_t* listed, uint32_t*& end, uint32_t process) {
+        if (listed[process]) return;
+        listed[process] = 1;
+        *end++ = process;
+    }
+    std::vector<uint8_t> listed_;
     std::unique_ptr<uint32_t[]> order_;
     // Past the last listed process: a pointer, so that storing an entry does not make the
     // compiler load it again.

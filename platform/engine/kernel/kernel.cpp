@@ -90,14 +90,16 @@ inline void store_value(uint8_t* at, uint64_t v, uint32_t size) {
 // is checked here, for the entry that this element is in the sensitivity of.
 [[gnu::always_inline]] inline void wake_readers(const DesignTables& d, const ElementInfo& info, KernelState& k) {
     const Reader* const end = d.readers.data() + info.readers_end;
+    RunnableList::Adder runnable(k.runnable);
+    ProcessEntry* const processes = k.processes.data();
     for (const Reader* r = d.readers.data() + info.readers; r != end; ++r) {
         const Reader reader = *r;
         if (reader.wait != kOnlyWait) {
-            ProcessEntry& p = k.processes[reader.process];
+            ProcessEntry& p = processes[reader.process];
             if (!p.wait(reader.wait)->armed) continue;
             p.due = 1;
         }
-        k.runnable.add(reader.process);
+        runnable.add(reader.process);
     }
 }
 
