@@ -167,6 +167,63 @@ drivers = [{ target = "v" }]
     EXPECT_EQ(bench.get("v"), "000100XZ");
 }
 
+// A driver of one element of a vector: a delayed assignment takes its value from the buffer's
+// start, a zero-delay one from the element's place in the buffer (laid out as the whole
+// signal); the other elements keep theirs, and a value equal to the driving one changes nothing.
+TEST_F(Kernel, ADriverOfOneElementAssignsItFromTheBufferAsLaidOut) {
+    bench.add_unit(R"d(format = 1
+unit = "fx_bit"
+kind = "architecture"
+source = "fx_bit.vhd"
+[[signals]]
+name = "v"
+type = "std_logic_vector(7 downto 0)"
+initial = "00000000"
+[[signals]]
+name = "w"
+type = "std_logic_vector(0 to 3)"
+initial = "0000"
+[[processes]]
+name = "p0"
+waits = []
+drivers = [{ target = "v(4)" }, { target = "w(2)" }]
+)d",
+                   process_table_of(1));
+    static int call = 0;
+    call = 0;
+    scripts[0] = [](char* image) {
+        auto* v = driver(image, "fx_bit", "p0_v_4_4");
+        auto* w = driver(image, "fx_bit", "p0_w_2_2");
+        auto* p = process(image, "fx_bit", "p0");
+        const char* v_values = "1X0";  // position 3 (index 4), at 2, 5 and 8 ns
+        const char* w_values = "H1Z";  // position 2, at once
+        if (call < 3) {
+            put(v, logic_bytes(std::string(1, v_values[call]) + "U"));
+            qni_driver_first_trans_delta(v, 3, 1, 2 * ns);
+            put(w, logic_bytes(std::string("UU") + w_values[call] + "U"));
+            qni_driver_first_trans_fast(w);
+            qni_process_wait(p, 3 * ns);
+        }
+        ++call;
+    };
+    bench.elaborate("fx_bit");
+    const struct {
+        int64_t until;
+        const char* v;
+        const char* w;
+    } steps[] = {
+        {1000, "00000000", "00H0"}, {2500, "00010000", "00H0"}, {4000, "00010000", "0010"},
+        {5500, "000X0000", "0010"}, {7000, "000X0000", "00Z0"}, {8500, "00000000", "00Z0"},
+    };
+    int64_t now = 0;
+    for (const auto& step : steps) {
+        bench.run_for(step.until - now);
+        now = step.until;
+        EXPECT_EQ(bench.get("v"), step.v) << "at " << now << " ps";
+        EXPECT_EQ(bench.get("w"), step.w) << "at " << now << " ps";
+    }
+}
+
 // A wide vector's driver compares a delayed slice with its driving values when nothing is
 // pending: unchanged elements take no transaction, changed ones (on both sides of an 8-byte
 // boundary, at an offset into the vector) change at their time, and a later assignment while
@@ -558,6 +615,43 @@ TEST_F(Kernel, ChecksPassInRangeAndForNullSlices) {
     EXPECT_EQ(qni_vhdl_pow(2, 10), 1024);
     EXPECT_EQ(qni_vhdl_pow(-1, 7), -1);
     EXPECT_EQ(qni_vhdl_pow(5, 0), 1);
+}
+
+// Concatenations of a few operands and of many (more than are kept without the heap) keep the
+// operands' order, and the result takes the left operand's bounds.
+TEST_F(Kernel, ConcatenationsOfFewAndManyOperandsKeepTheirOrder) {
+    bench.add_unit(kWaiter, process_table_of(1));
+    static std::string few, many;
+    static vector_bounds few_bounds{}, many_bounds{};
+    scripts[0] = [](char*) {
+        const uint8_t pair[] = {QNI_1, QNI_0};
+        const vector_bounds pair_bounds{7, 6, -1, 2};
+        auto text = [](const void* data, int32_t length) {
+            std::string out;
+            for (int32_t i = 0; i < length; ++i) out += "UX01ZWLH-"[static_cast<const uint8_t*>(data)[i]];
+            return out;
+        };
+        const void* a = qni_base_array_concat(nullptr, &few_bounds, nullptr, 'a', pair, &pair_bounds, 'c',
+                                              int32_t(QNI_Z), 'e');
+        few = text(a, few_bounds.length);
+        // 9 pairs and 9 single elements, alternating: 18 operands, 27 elements.
+        const void* b = qni_base_array_concat(
+            nullptr, &many_bounds, nullptr, 'a', pair, &pair_bounds, 'c', int32_t(QNI_X), 'a', pair, &pair_bounds, 'c',
+            int32_t(QNI_Z), 'a', pair, &pair_bounds, 'c', int32_t(QNI_W), 'a', pair, &pair_bounds, 'c', int32_t(QNI_L),
+            'a', pair, &pair_bounds, 'c', int32_t(QNI_H), 'a', pair, &pair_bounds, 'c', int32_t(QNI_DC), 'a', pair,
+            &pair_bounds, 'c', int32_t(QNI_U), 'a', pair, &pair_bounds, 'c', int32_t(QNI_X), 'a', pair, &pair_bounds,
+            'c', int32_t(QNI_Z), 'e');
+        many = text(b, many_bounds.length);
+    };
+    bench.elaborate("fx_wait");
+    bench.run_for(1 * ns);
+    EXPECT_EQ(few, "10Z");
+    EXPECT_EQ(few_bounds.left, 7);
+    EXPECT_EQ(few_bounds.right, 5);
+    EXPECT_EQ(many, "10X10Z10W10L10H10-10U10X10Z");
+    EXPECT_EQ(many_bounds.left, 7);
+    EXPECT_EQ(many_bounds.right, 7 - 26);
+    EXPECT_EQ(many_bounds.direction, -1);
 }
 
 TEST_F(Kernel, TransientMemoryStaysFlatOverManyCalls) {

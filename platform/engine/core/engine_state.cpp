@@ -10,6 +10,14 @@
 
 namespace nelto::engine {
 
+constinit std::atomic<Engine*> engine_instance{nullptr};
+
+Engine& make_engine() {
+    static Engine* const instance = new Engine;  // once, whichever thread asks first
+    engine_instance.store(instance, std::memory_order_release);
+    return *instance;
+}
+
 void Engine::reset() {
     // Images refer into nets and drivers: drop the design before the data it was built from.
     root.reset();
@@ -36,7 +44,7 @@ void Engine::reset() {
     elaborated = false;
     kernel.~KernelState();
     new (&kernel) KernelState();
-    current_process = nullptr;
+    current_process = kNoProcess;
     current_instance = nullptr;
     current_source = nullptr;
     current_line = 0;

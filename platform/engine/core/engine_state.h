@@ -2,6 +2,8 @@
 // the simulation kernel's state. The models see none of it; the qni_* functions reach it.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "engine/qni.h"
 #include "platform/engine/core/record_store.h"
+#include "platform/engine/core/work_list.h"
 #include "platform/engine/elaboration/design.h"
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/command_line/options.h"
@@ -63,17 +66,25 @@ struct SlotRun {
 // grow with the design; buckets keep their storage, so a long run allocates nothing.
 class TimeQueue {
 public:
-    void push(int64_t time, TimedEntry entry);
+    // An entry for the time of the previous push (the flip-flops of one clock edge, the
+    // elements of one assignment) goes straight to that bucket.
+    void push(int64_t time, TimedEntry entry) {
+        if (time == last_time_ && last_bucket_ != kNoBucket) buckets_[last_bucket_].entries.push_back(entry);
+        else push_new_time(time, entry);
+    }
     bool empty() const { return heap_.empty(); }
     int64_t earliest() const { return heap_.front().time; }
-    // Takes the earliest bucket's entries (appended to `out`, in insertion order).
-    void take_earliest(std::vector<TimedEntry>& out);
+    // Takes the earliest bucket's entries (appended to `out`, in insertion order; an empty `out`
+    // takes the bucket's storage in exchange for its own).
+    void take_earliest(WorkList<TimedEntry>& out);
     void clear();
 
 private:
+    static constexpr uint32_t kNoBucket = UINT32_MAX;
+    void push_new_time(int64_t time, TimedEntry entry);
     struct Bucket {
         int64_t time = 0;
-        std::vector<TimedEntry> entries;
+        WorkList<TimedEntry> entries;
     };
     struct HeapItem {
         int64_t time;
@@ -87,6 +98,8 @@ private:
     std::vector<HeapItem> heap_;
     std::vector<uint32_t> index_;  // open addressing by time: bucket + 1, 0 empty
     size_t indexed_ = 0;
+    int64_t last_time_ = 0;  // the time of the latest push, its bucket (kNoBucket: none)
+    uint32_t last_bucket_ = kNoBucket;
 };
 
 constexpr uint32_t kNetMark = 0x80000000;
@@ -103,30 +116,61 @@ struct ProcessEntry {
 };
 
 // The processes to run in the next cycle, in the order they became runnable, each once (a
-// bit per process number says whether it is listed).
+// byte per process number says whether it is listed: adding one process does not wait for
+// the adding of another, as it would with bits of one word). A process is listed at most once,
+// so the list never outgrows the number of processes and adding never allocates. Processes are
+// listed while the nets are updated and run afterwards, so nothing is added while the list is run.
 class RunnableList {
 public:
+    // Entries past the end that a reader looking ahead may read (see pad).
+    static constexpr size_t kPadding = 8;
     void resize(size_t processes) {
-        listed_.assign((processes + 63) / 64, 0);
-        order_.clear();
+        listed_.assign(processes, 0);
+        order_.reset(new uint32_t[processes + 1 + kPadding]);
+        end_ = order_.get();
     }
-    void add(uint32_t process) {
-        uint64_t& word = listed_[process >> 6];
-        const uint64_t bit = uint64_t(1) << (process & 63);
-        if (word & bit) return;
-        word |= bit;
-        order_.push_back(process);
+    void add(uint32_t process) { add_to(listed_.data(), end_, process); }
+
+    // Adds to the list through local copies of its pointers, for a loop of adds whose other
+    // stores the compiler cannot tell from them; the list is updated when it goes.
+    class Adder {
+    public:
+        explicit Adder(RunnableList& list) : list_(list), listed_(list.listed_.data()), end_(list.end_) {}
+        ~Adder() { list_.end_ = end_; }
+        Adder(const Adder&) = delete;
+        Adder& operator=(const Adder&) = delete;
+        void add(uint32_t process) { add_to(listed_, end_, process); }
+
+    private:
+        RunnableList& list_;
+        uint8_t* const listed_;
+        uint32_t* end_;
+    };
+
+    const uint32_t* data() const { return order_.get(); }
+    size_t size() const { return size_t(end_ - order_.get()); }
+    // Fills the kPadding entries after the last with the last process, so that the list can be
+    // read up to kPadding places ahead without a bounds check. Not empty.
+    void pad() {
+        for (size_t i = 0; i < kPadding; ++i) end_[i] = end_[-1];
     }
-    // Hands the listed processes to `out` (emptied first) and starts a new list.
-    void take(std::vector<uint32_t>& out) {
-        out.clear();
-        out.swap(order_);
-        for (uint32_t process : out) listed_[process >> 6] &= ~(uint64_t(1) << (process & 63));
+    // Empties the list: every process may be listed again.
+    void clear() {
+        for (const uint32_t* p = order_.get(); p != end_; ++p) listed_[*p] = 0;
+        end_ = order_.get();
     }
 
 private:
-    std::vector<uint64_t> listed_;
-    std::vector<uint32_t> order_;
+    static void add_to(uint8_t* listed, uint32_t*& end, uint32_t process) {
+        if (listed[process]) return;
+        listed[process] = 1;
+        *end++ = process;
+    }
+    std::vector<uint8_t> listed_;
+    std::unique_ptr<uint32_t[]> order_;
+    // Past the last listed process: a pointer, so that storing an entry does not make the
+    // compiler load it again.
+    uint32_t* end_ = nullptr;
 };
 
 struct KernelState {
@@ -134,19 +178,18 @@ struct KernelState {
     uint64_t delta = 0;        // delta cycle within the current time
     uint64_t cycle = 0;        // simulation cycles since the start (event stamps)
     TimeQueue queue;
-    std::vector<SlotRun> delta_slots;       // slots with a transaction due in the next delta
-    std::vector<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
+    WorkList<SlotRun> delta_slots;       // slots with a transaction due in the next delta
+    WorkList<uint32_t> delta_wakes;      // processes with a zero-delay timed wait
     // Elements to update in this cycle, in the order they were marked; a net of several
     // elements is listed once, as kNetMark | its number, with its elements in Net::dirty.
-    std::vector<uint32_t> dirty;
+    WorkList<uint32_t> dirty;
     std::vector<Net*> recorded_changes;  // recorded nets changed in the current time step
     std::vector<ProcessEntry> processes;  // by process number, made by the initialisation pass
     RunnableList runnable;
     // Scratch lists reused from cycle to cycle (no allocation on the common path).
-    std::vector<uint32_t> applying;
-    std::vector<SlotRun> applying_runs;
-    std::vector<TimedEntry> waking;
-    std::vector<uint32_t> running;
+    WorkList<uint32_t> applying;
+    WorkList<SlotRun> applying_runs;
+    WorkList<TimedEntry> waking;
     bool initialised = false;
     bool finished = false;       // nothing left to do or the run ended
     RunStats stats;
@@ -220,8 +263,10 @@ public:
     // Kernel.
     KernelState kernel;
 
-    // What runs now, for reports and failures.
-    qni_process* current_process = nullptr;
+    // What runs now, for reports and failures: the process by number (kNoProcess: none), the
+    // source line it last passed (cleared after every call).
+    static constexpr uint32_t kNoProcess = UINT32_MAX;
+    uint32_t current_process = kNoProcess;
     const qni_instance* current_instance = nullptr;  // elaboration calls
     const char* current_source = nullptr;
     int32_t current_line = 0;
@@ -256,11 +301,19 @@ public:
 };
 
 // Made on first use and never destroyed: a run's design is not torn down at exit (the
-// operating system takes the memory back at once); test benches reset it.
+// operating system takes the memory back at once); test benches reset it. Every qni_* call
+// reaches it, so the common path is one load; making it is out of line.
+extern std::atomic<Engine*> engine_instance;
+[[gnu::noinline, gnu::cold]] Engine& make_engine();
 inline Engine& engine() {
-    static Engine* const instance = new Engine;
-    return *instance;
+    if (Engine* e = engine_instance.load(std::memory_order_acquire)) [[likely]]
+        return *e;
+    return make_engine();
 }
+
+// The engine as the calls of a running design's processes reach it (a signal, driver or process
+// record exists, so the engine does too): one load, no path that makes it.
+inline Engine& live_engine() { return *engine_instance.load(std::memory_order_relaxed); }
 
 inline Engine& Engine::get() { return engine(); }
 

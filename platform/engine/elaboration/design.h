@@ -6,6 +6,7 @@
 // kept beside them for messages, the waveform and the test bench.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/qni.h"
+#include "platform/engine/core/work_list.h"
 #include "platform/engine/data_files/unit_data.h"
 #include "platform/engine/layout/layout.h"
 
@@ -82,7 +84,7 @@ struct Net {
     bool buffer = false;    // a port of mode buffer lies on it, which allows one source only
     int32_t record_slot = -1;
     uint64_t recorded_change = 0;  // set while listed as changed in the current time step
-    std::vector<uint32_t> dirty;   // elements (from 0) to update in the current cycle, for nets of several
+    WorkList<uint32_t> dirty;      // elements (from 0) to update in the current cycle, for nets of several
     const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it
     TypeRef type;                  // of the whole declaring signal
 
@@ -107,32 +109,43 @@ struct qni_signal {
     std::string path() const;  // hierarchical name, e.g. ":top:u1:q"
 };
 
-struct qni_driver {
-    transaction_record transaction{};
+// A driver. Its first 64 bytes (one cache line) hold what an assignment touches: the value
+// buffer's address (the transaction record the process writes through), the driven range and
+// the latest assignment; a driver of a one-element signal keeps its buffer there too.
+struct alignas(64) qni_driver {
+    transaction_record transaction{};  // value_buffer: the value buffer (design storage or own_buffer)
     uint32_t slot_base = 0;     // its slots: slot_base .. slot_base + drive_count - 1
     uint32_t drive_first = 0;   // elements of the target this driver drives
     uint32_t drive_count = 0;
     uint32_t element_size = 1;
-    uint32_t number = 0;
-    bool port = false;
     // The preceding first_trans_delta, which an inertial rejection refers to, and the time of
     // the assignment's latest waveform element.
     uint32_t last_first = 0;
     uint32_t last_count = 0;
     int64_t last_time = -1;
     int64_t wave_time = -1;
-    qni_signal* target = nullptr;  // the view it drives through
-    struct qni_process* owner = nullptr;
-    uint8_t* buffer = nullptr;  // the value buffer (design storage)
+    // The latest assignment left at most one transaction pending on each of its elements, so
+    // an inertial rejection has nothing to drop.
+    bool last_alone = false;
+    bool port = false;
+    // The value buffer of a driver whose target is one element of at most 8 bytes (8 bytes, as
+    // the kernel reads an element 8 bytes at once).
+    alignas(8) uint8_t own_buffer[8] = {};
+
     // Wide drivers: the driving values laid out as the buffer, and how many of the slots have
     // transactions pending, so that re-driving an unchanged value compares bytes only.
     uint8_t* mirror = nullptr;
     uint32_t pending = 0;
-    // The latest assignment left at most one transaction pending on each of its elements, so
-    // an inertial rejection has nothing to drop.
-    bool last_alone = false;
+    uint32_t number = 0;
+    qni_signal* target = nullptr;  // the view it drives through
+    struct qni_process* owner = nullptr;
     std::string name;
+
+    // The value buffer: the target's values laid out as in the net, with 8 bytes to spare.
+    uint8_t* buffer() const { return static_cast<uint8_t*>(transaction.value_buffer); }
 };
+static_assert(offsetof(qni_driver, own_buffer) + sizeof(qni_driver::own_buffer) <= 64,
+              "an assignment's fields lie in the driver's first cache line");
 
 struct qni_process {
     qni_process_fn function = nullptr;

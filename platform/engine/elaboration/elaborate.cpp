@@ -291,8 +291,7 @@ private:
         drv.drive_first = driven.first;
         drv.drive_count = driven.count;
         drv.element_size = target.view->net->element_size;
-        drv.buffer = reinterpret_cast<uint8_t*>(design_storage(size_t(target.view->count) * drv.element_size + 8));
-        drv.transaction.value_buffer = drv.buffer;
+        drv.transaction.value_buffer = driver_buffer(drv, target.view->count);
         drv.owner = &proc;
         drv.port = decl.port;
         drv.slot_base = uint32_t(d.slots.size());

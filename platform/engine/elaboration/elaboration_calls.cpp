@@ -230,7 +230,7 @@ public:
 
         Engine& e = engine();
         e.current_instance = &inst_;
-        e.current_process = nullptr;
+        e.current_process = Engine::kNoProcess;
         e.current_source = nullptr;
         CallResult r = it->second(fn, args);
         if (const std::string held = e.release_held(); !held.empty())

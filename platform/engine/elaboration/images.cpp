@@ -151,6 +151,11 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
     return inst;
 }
 
+void* driver_buffer(qni_driver& driver, uint32_t count) {
+    if (count == 1 && driver.element_size <= sizeof driver.own_buffer) return driver.own_buffer;
+    return design_storage(size_t(count) * driver.element_size + 8);
+}
+
 char* design_storage(size_t bytes) {
     constexpr size_t kChunk = 1 << 20;
     DesignTables& d = engine().design;

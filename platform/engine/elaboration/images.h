@@ -19,6 +19,10 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
 // taken in the order of the calls.
 char* design_storage(size_t bytes);
 
+// The value buffer of `driver`, whose target has `count` elements: its own for one element of
+// at most 8 bytes, design storage otherwise (the values and 8 bytes to spare).
+void* driver_buffer(qni_driver& driver, uint32_t count);
+
 // The image of a package, built on first use (its signals get nets of their own).
 qni_instance* package_instance(const std::string& name);
 

@@ -21,18 +21,37 @@ namespace {
 
 std::string who(const qni_driver* d) { return d->owner ? d->owner->instance->path + d->owner->name : d->name; }
 
-int64_t due_time(int64_t delay, const char* what) {
-    Engine& e = engine();
+[[noreturn, gnu::noinline, gnu::cold]] void bad_delay(int64_t delay, const char* what) {
     if (delay < 0) fail_run(std::string(what) + " with negative delay " + format_time(delay));
-    if (delay > INT64_MAX - e.kernel.now) fail_run(std::string(what) + " delay beyond the end of time");
-    return e.kernel.now + delay;
+    fail_run(std::string(what) + " delay beyond the end of time");
+}
+
+inline int64_t due_time(int64_t now, int64_t delay, const char* what) {
+    if (delay < 0 || delay > INT64_MAX - now) [[unlikely]] bad_delay(delay, what);
+    return now + delay;
 }
 
 inline uint64_t load_value(const uint8_t* at, uint32_t size) {
     if (size == 1) return *at;
     uint64_t v = 0;
-    std::memcpy(&v, at, size);
+    switch (size) {  // the common sizes without a library call
+    case 4: std::memcpy(&v, at, 4); break;
+    case 8: std::memcpy(&v, at, 8); break;
+    default: std::memcpy(&v, at, size); break;
+    }
     return v;
+}
+
+// One element of a driver's value buffer (which has 8 bytes to spare at its end): 8 bytes read
+// at once, the element's kept. A one-byte element is read as one byte: the process has just
+// stored it, and a wider load would wait for that store to complete instead of taking its value.
+inline uint64_t load_element(const uint8_t* at, uint32_t size) {
+    if (size == 1) return *at;
+    uint64_t v;
+    std::memcpy(&v, at, 8);
+    if (size >= 8) return v;
+    if constexpr (std::endian::native == std::endian::little) return v & ((uint64_t(1) << (size * 8)) - 1);
+    else return v >> (64 - size * 8);
 }
 
 // Whether `size` bytes at a and b are equal; 8 bytes at once for the scan over a mirror.
@@ -123,20 +142,23 @@ inline void for_each_changed(const uint8_t* buffer, const uint8_t* mirror, uint3
     }
 }
 
-// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
-// fails naming the first one that does not.
-void check_driven(const qni_driver* d, int32_t first, int32_t count) {
-    if (count <= 0) return;
-    const int64_t low = d->drive_first, end = low + d->drive_count;
-    int64_t outside;
-    if (first < low)
-        outside = first;
-    else if (int64_t(first) + count > end)
-        outside = end;
-    else
-        return;
+[[noreturn, gnu::noinline, gnu::cold]] void not_driven(const qni_driver* d, int32_t first) {
+    const int64_t outside = first < int64_t(d->drive_first) ? first : int64_t(d->drive_first) + d->drive_count;
     fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + d->target->path() +
              ", which it does not drive");
+}
+
+// The elements first .. first + count - 1 lie in those the driver drives; otherwise the run
+// fails naming the first one that does not.
+inline void check_driven(const qni_driver* d, int32_t first, int32_t count) {
+    if (count <= 0) return;
+    if (first < int64_t(d->drive_first) || int64_t(first) + count > int64_t(d->drive_first) + d->drive_count)
+        [[unlikely]] not_driven(d, first);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void outside_target(const qni_driver* d, int32_t first, int32_t count) {
+    fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
+             " of " + d->target->path() + ", which has " + std::to_string(d->target->count) + " elements");
 }
 
 // A mirrored driver with nothing pending on any element assigns `count` elements from slot
@@ -153,30 +175,34 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
     });
 }
 
-void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
-    const int64_t time = due_time(delay, "signal assignment");
-    const uint32_t size = d->target->count;
-    if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > size)
-        fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
-                 " of " + d->target->path() + ", which has " + std::to_string(size) + " elements");
-    check_driven(d, first, count);
+// A transport assignment of `count` elements from `first` at now + delay. Records whether it
+// left at most one transaction pending on each of them (an inertial rejection then has
+// nothing to drop).
+[[gnu::noinline]] void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t delay) {
     Engine& e = engine();
     DesignTables& t = e.design;
     KernelState& k = e.kernel;
+    const int64_t time = due_time(k.now, delay, "signal assignment");
+    if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count) [[unlikely]]
+        outside_target(d, first, count);
+    check_driven(d, first, count);
     const uint32_t base = d->slot_base + uint32_t(first) - d->drive_first;
     const uint32_t esize = d->element_size;
-    d->last_alone = d->mirror && d->pending == 0;
-    if (d->last_alone) {
-        start_changed(*d, t, k, base, d->buffer, uint32_t(count), time);
+    if (d->mirror && d->pending == 0) {
+        d->last_alone = true;
+        start_changed(*d, t, k, base, d->buffer(), uint32_t(count), time);
     } else {
+        bool alone = true;
         for (int32_t j = 0; j < count; ++j) {
             const uint32_t id = base + uint32_t(j);
             DriverSlot& s = t.slots[id];
-            const uint64_t v = load_value(d->buffer + size_t(j) * esize, esize);
+            const uint64_t v = load_value(d->buffer() + size_t(j) * esize, esize);
             delete_from(t, s, time);
             if (s.time0 == kNothingPending && v == s.driving) continue;
             append_transaction(t, s, id, time, v, k);
+            alone = alone && s.more == 0;
         }
+        d->last_alone = alone;
     }
     d->last_time = time;
     d->wave_time = time;
@@ -193,14 +219,21 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
     queue_in_delta(s, d->slot_base + j, k);
 }
 
-void whole_transaction(qni_driver* d) {
+// A zero-delay assignment of everything the driver drives. It deletes every pending
+// transaction, so it leaves at most one on each element.
+[[gnu::noinline]] void whole_transaction(qni_driver* d) {
     Engine& e = engine();
     DesignTables& t = e.design;
     KernelState& k = e.kernel;
     const int64_t now = k.now;
     const uint32_t size = d->element_size;
-    const uint8_t* buffer = d->buffer + size_t(d->drive_first) * size;
-    if (d->mirror && d->pending == 0) {
+    const uint8_t* buffer = d->buffer() + size_t(d->drive_first) * size;
+    if (d->drive_count == 1) {  // a scalar, or one element of a vector: most assignments
+        DriverSlot& s = t.slots[d->slot_base];
+        const uint64_t v = load_value(buffer, size);
+        if (s.time0 != kNothingPending) delete_from(t, s, now);
+        if (v != s.driving) schedule_next_delta(t, d, 0, v, k);
+    } else if (d->mirror && d->pending == 0) {
         start_changed(*d, t, k, d->slot_base, buffer, d->drive_count, now);
     } else {
         DriverSlot* slots = t.slots.data() + d->slot_base;
@@ -214,13 +247,15 @@ void whole_transaction(qni_driver* d) {
     }
     d->last_time = now;
     d->wave_time = now;
-    d->last_alone = false;
+    d->last_alone = true;
     d->last_first = d->drive_first;
     d->last_count = d->drive_count;
 }
 
-qni_signal* view_of(signal_record* s) {
-    if (!s || !s->engine) fail_run("signal query on a record that names no signal");
+[[noreturn, gnu::noinline, gnu::cold]] void no_signal() { fail_run("signal query on a record that names no signal"); }
+
+inline qni_signal* view_of(signal_record* s) {
+    if (!s || !s->engine) [[unlikely]] no_signal();
     return s->engine;
 }
 
@@ -231,9 +266,10 @@ std::vector<PendingTransaction> scratch;
 
 extern "C" uint8_t qni_signal_has_event(signal_record* s) {
     const qni_signal* v = view_of(s);
-    const Engine& e = engine();
+    const Engine& e = live_engine();
     const uint64_t cycle = e.kernel.cycle;
     const ElementInfo* elements = e.design.elements.data() + v->element;
+    if (v->count == 1) return elements->event_cycle == cycle;
     for (uint32_t k = 0; k < v->count; ++k)
         if (elements[k].event_cycle == cycle) return 1;
     return 0;
@@ -242,32 +278,96 @@ extern "C" uint8_t qni_signal_has_event(signal_record* s) {
 extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t position, int32_t position_again) {
     const qni_signal* v = view_of(s);
     int32_t low = std::min(position, position_again), high = std::max(position, position_again);
-    if (low < 0 || uint32_t(high) >= v->count)
+    if (low < 0 || uint32_t(high) >= v->count) [[unlikely]]
         fail_run("event test of element " + std::to_string(high) + " of " + v->path() + ", which has " +
                  std::to_string(v->count) + " elements");
-    const Engine& e = engine();
+    const Engine& e = live_engine();
     const uint64_t cycle = e.kernel.cycle;
+    const ElementInfo* elements = e.design.elements.data() + v->element;
     for (int32_t k = low; k <= high; ++k)
-        if (e.design.elements[v->element + uint32_t(k)].event_cycle == cycle) return 1;
+        if (elements[k].event_cycle == cycle) return 1;
     return 0;
 }
 
 extern "C" void* qni_signal_last_value(signal_record* s) { return view_of(s)->last_value; }
 
-extern "C" void qni_driver_first_trans_fast(driver_record* d) { whole_transaction(d->engine); }
+namespace {
 
-extern "C" void qni_driver_first_trans_fast_port(driver_record* d) { whole_transaction(d->engine); }
-
-extern "C" void qni_driver_first_trans_delta(driver_record* d, int32_t first, int32_t count, int64_t delay) {
-    first_transaction(d->engine, first, count, delay);
+// The driver's last assignment was to its one element `first`, at `time`, and left at most
+// one transaction pending there.
+inline void note_scalar_assignment(qni_driver* d, uint32_t first, int64_t time) {
+    d->last_time = time;
+    d->wave_time = time;
+    d->last_alone = true;
+    d->last_first = first;
+    d->last_count = 1;
 }
+
+// A zero-delay assignment. Most are to one element with nothing pending: handled here, with
+// the queueing last, so that the common path saves no registers.
+inline void zero_delay_assignment(qni_driver* d) {
+    if (d->drive_count != 1) return whole_transaction(d);
+    Engine& e = live_engine();
+    DriverSlot& s = e.design.slots[d->slot_base];
+    if (s.time0 != kNothingPending) return whole_transaction(d);
+    KernelState& k = e.kernel;
+    const uint64_t v = load_element(d->buffer() + size_t(d->drive_first) * d->element_size, d->element_size);
+    note_scalar_assignment(d, d->drive_first, k.now);
+    if (v == s.driving) return;
+    s.time0 = k.now;
+    s.value0 = v;
+    queue_in_delta(s, d->slot_base, k);
+}
+
+}  // namespace
+
+extern "C" void qni_driver_first_trans_fast(driver_record* d) { zero_delay_assignment(d->engine); }
+
+extern "C" void qni_driver_first_trans_fast_port(driver_record* d) { zero_delay_assignment(d->engine); }
+
+// Most delayed assignments are to the one element of a driver with nothing pending: that
+// case is handled here (the values lie from the buffer's start).
+extern "C" void qni_driver_first_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
+    qni_driver* d = record->engine;
+    if (count != 1 || d->drive_count != 1 || uint32_t(first) != d->drive_first)
+        return first_transaction(d, first, count, delay);
+    Engine& e = live_engine();
+    DriverSlot& s = e.design.slots[d->slot_base];
+    if (s.time0 != kNothingPending) return first_transaction(d, first, count, delay);
+    KernelState& k = e.kernel;
+    const int64_t time = due_time(k.now, delay, "signal assignment");
+    const uint64_t v = load_element(d->buffer(), d->element_size);
+    note_scalar_assignment(d, uint32_t(first), time);
+    if (v == s.driving) return;
+    s.time0 = time;
+    s.value0 = v;
+    queue_slot(s, d->slot_base, k);
+}
+
+namespace {
+
+[[noreturn, gnu::noinline, gnu::cold]] void bad_rejection_limit(int64_t delay, int64_t reject_limit) {
+    fail_run("pulse rejection limit " + format_time(reject_limit) + " outside 0 .. " + format_time(delay));
+}
+
+}  // namespace
+
+namespace {
+// The inertial rejection of the driver's latest assignment, which left more than one
+// transaction pending on some element.
+[[gnu::noinline]] void reject_pending(qni_driver* d, int64_t reject_limit);
+}  // namespace
 
 extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay, int64_t reject_limit) {
     qni_driver* d = record->engine;
-    if (reject_limit < 0 || reject_limit > delay)
-        fail_run("pulse rejection limit " + format_time(reject_limit) + " outside 0 .. " + format_time(delay));
-    if (d->last_alone) return;
-    Engine& e = engine();
+    if (reject_limit < 0 || reject_limit > delay) [[unlikely]] bad_rejection_limit(delay, reject_limit);
+    if (!d->last_alone) reject_pending(d, reject_limit);
+}
+
+namespace {
+
+void reject_pending(qni_driver* d, int64_t reject_limit) {
+    Engine& e = live_engine();
     DesignTables& t = e.design;
     const int64_t window_start = d->last_time - reject_limit;
     for (uint32_t j = 0; j < d->last_count; ++j) {
@@ -307,9 +407,11 @@ extern "C" void qni_driver_intertial_reject(driver_record* record, int64_t delay
     }
 }
 
+}  // namespace
+
 extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t first, int32_t count, int64_t delay) {
     qni_driver* d = record->engine;
-    const int64_t time = due_time(delay, "waveform element");
+    const int64_t time = due_time(engine().kernel.now, delay, "waveform element");
     if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count)
         fail_run("waveform element beyond the elements of " + d->target->path());
     check_driven(d, first, count);
@@ -324,7 +426,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     for (int32_t j = 0; j < count; ++j) {
         const uint32_t id = base + uint32_t(j);
         DriverSlot& s = t.slots[id];
-        const uint64_t v = load_value(d->buffer + size_t(j) * d->element_size, d->element_size);
+        const uint64_t v = load_value(d->buffer() + size_t(j) * d->element_size, d->element_size);
         if (s.time0 == kNothingPending && v == s.driving) continue;
         append_transaction(t, s, id, time, v, e.kernel);
     }
@@ -336,8 +438,8 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
 
 extern "C" void qni_process_wait(process_record* record, int64_t delay) {
     qni_process* p = record->engine;
-    const int64_t time = due_time(delay, "wait");
     KernelState& k = engine().kernel;
+    const int64_t time = due_time(k.now, delay, "wait");
     k.processes[p->number].wake_time = time;
     if (delay == 0) k.delta_wakes.push_back(p->number);
     else k.queue.push(time, {p->number, 1});

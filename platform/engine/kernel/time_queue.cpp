@@ -62,7 +62,7 @@ void TimeQueue::erase_index(int64_t time) {
     --indexed_;
 }
 
-void TimeQueue::push(int64_t time, TimedEntry entry) {
+void TimeQueue::push_new_time(int64_t time, TimedEntry entry) {
     uint32_t b = find(time);
     if (b == kNone) {
         if (free_buckets_.empty()) {
@@ -78,17 +78,22 @@ void TimeQueue::push(int64_t time, TimedEntry entry) {
         std::push_heap(heap_.begin(), heap_.end(), [](const HeapItem& x, const HeapItem& y) { return later(x, y); });
     }
     buckets_[b].entries.push_back(entry);
+    last_time_ = time;
+    last_bucket_ = b;
 }
 
-void TimeQueue::take_earliest(std::vector<TimedEntry>& out) {
+void TimeQueue::take_earliest(WorkList<TimedEntry>& out) {
     std::pop_heap(heap_.begin(), heap_.end(), [](const HeapItem& x, const HeapItem& y) { return later(x, y); });
     const uint32_t b = heap_.back().bucket;
     heap_.pop_back();
     Bucket& bucket = buckets_[b];
     erase_index(bucket.time);
-    out.insert(out.end(), bucket.entries.begin(), bucket.entries.end());
+    if (out.empty()) out.swap(bucket.entries);
+    else
+        for (const TimedEntry& entry : bucket.entries) out.push_back(entry);
     bucket.entries.clear();
     free_buckets_.push_back(b);
+    if (b == last_bucket_) last_bucket_ = kNoBucket;
 }
 
 void TimeQueue::clear() {
@@ -97,6 +102,7 @@ void TimeQueue::clear() {
     heap_.clear();
     index_.clear();
     indexed_ = 0;
+    last_bucket_ = kNoBucket;
 }
 
 }  // namespace nelto::engine

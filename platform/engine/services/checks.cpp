@@ -19,22 +19,33 @@ bool in_range(int32_t left, int32_t right, int32_t direction, int32_t index) {
 
 bool is_null(int32_t left, int32_t right, int32_t direction) { return direction < 0 ? left < right : left > right; }
 
+// The failures, out of line: the checks pass on every call of a working design.
+[[noreturn, gnu::noinline, gnu::cold]] void index_out_of_range(int32_t left, int32_t right, int32_t direction,
+                                                               int32_t index) {
+    fail_run("index " + std::to_string(index) + " out of range " + range_text(left, right, direction));
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void bad_slice(int32_t left, int32_t right, int32_t direction, int32_t slice_left,
+                                                      int32_t slice_right, int32_t slice_direction) {
+    if (slice_direction != direction)
+        fail_run("slice " + range_text(slice_left, slice_right, slice_direction) + " has the wrong direction for " +
+                 range_text(left, right, direction));
+    fail_run("slice " + range_text(slice_left, slice_right, slice_direction) + " out of range " +
+             range_text(left, right, direction));
+}
+
 }  // namespace
 
 extern "C" void qni_vhdl_check_range_of_index(int32_t left, int32_t right, int32_t direction, int32_t index) {
-    if (!in_range(left, right, direction, index))
-        fail_run("index " + std::to_string(index) + " out of range " + range_text(left, right, direction));
+    if (!in_range(left, right, direction, index)) [[unlikely]] index_out_of_range(left, right, direction, index);
 }
 
 extern "C" void qni_vhdl_check_range_of_slice(int32_t left, int32_t right, int32_t direction, int32_t slice_left,
                                               int32_t slice_right, int32_t slice_direction) {
     if (is_null(slice_left, slice_right, slice_direction)) return;  // a null slice is always in range
-    if (slice_direction != direction)
-        fail_run("slice " + range_text(slice_left, slice_right, slice_direction) + " has the wrong direction for " +
-                 range_text(left, right, direction));
-    if (!in_range(left, right, direction, slice_left) || !in_range(left, right, direction, slice_right))
-        fail_run("slice " + range_text(slice_left, slice_right, slice_direction) + " out of range " +
-                 range_text(left, right, direction));
+    if (slice_direction != direction || !in_range(left, right, direction, slice_left) ||
+        !in_range(left, right, direction, slice_right)) [[unlikely]]
+        bad_slice(left, right, direction, slice_left, slice_right, slice_direction);
 }
 
 extern "C" void qni_size_not_matching(int32_t expected_length, int32_t actual_length, int32_t) {

@@ -10,8 +10,14 @@
 using nelto::engine::engine;
 using nelto::engine::fail_run;
 
+namespace {
+[[noreturn, gnu::noinline, gnu::cold]] void negative_size(int64_t size) {
+    fail_run("transient memory of negative size " + std::to_string(size) + " requested");
+}
+}  // namespace
+
 extern "C" void* qni_get_transient_memory(int64_t size) {
-    if (size < 0) fail_run("transient memory of negative size " + std::to_string(size) + " requested");
+    if (size < 0) [[unlikely]] negative_size(size);
     return engine().transient.allocate(size_t(size));
 }
 
@@ -44,7 +50,20 @@ extern "C" void* qni_base_array_concat(void* /*reserved*/, vector_bounds* out_bo
         int32_t element;
         const vector_bounds* bounds;
     };
-    std::vector<Piece> pieces;
+    // The operands: a few in most concatenations, kept here; more go to the heap.
+    constexpr size_t kInline = 16;
+    Piece inline_pieces[kInline];
+    std::vector<Piece> more;
+    size_t count = 0;
+    auto add = [&](const Piece& piece) {
+        if (count < kInline) {
+            inline_pieces[count++] = piece;
+            return;
+        }
+        if (more.empty()) more.assign(inline_pieces, inline_pieces + kInline);
+        more.push_back(piece);
+        ++count;
+    };
     int64_t total = 0;
     va_list args;
     va_start(args, result_type);
@@ -55,11 +74,11 @@ extern "C" void* qni_base_array_concat(void* /*reserved*/, vector_bounds* out_bo
             auto* data = va_arg(args, const uint8_t*);
             auto* bounds = va_arg(args, const vector_bounds*);
             int32_t n = bounds ? bounds->length : 0;
-            pieces.push_back({data, n, 0, bounds});
+            add({data, n, 0, bounds});
             total += n;
         } else if (tag == 'c') {
             int32_t element = va_arg(args, int32_t);
-            pieces.push_back({nullptr, 1, element, nullptr});
+            add({nullptr, 1, element, nullptr});
             total += 1;
         } else {
             va_end(args);
@@ -68,10 +87,12 @@ extern "C" void* qni_base_array_concat(void* /*reserved*/, vector_bounds* out_bo
     }
     va_end(args);
     if (total > INT32_MAX) fail_run("array concatenation longer than the index range allows");
+    const Piece* const pieces = count <= kInline ? inline_pieces : more.data();
 
     auto* out = static_cast<uint8_t*>(qni_get_transient_memory(total * element_size));
     uint8_t* at = out;
-    for (const auto& p : pieces) {
+    for (const Piece* piece = pieces; piece != pieces + count; ++piece) {
+        const Piece& p = *piece;
         if (p.data) {
             if (p.count > 0) std::memcpy(at, p.data, size_t(p.count) * size_t(element_size));
         } else {
@@ -87,9 +108,9 @@ extern "C" void* qni_base_array_concat(void* /*reserved*/, vector_bounds* out_bo
         direction = result_type->bounds.direction;
         left = result_type->bounds.left;
     }
-    if (!pieces.empty() && pieces.front().bounds && pieces.front().count > 0) {
-        direction = pieces.front().bounds->direction;
-        left = pieces.front().bounds->left;
+    if (count != 0 && pieces[0].bounds && pieces[0].count > 0) {
+        direction = pieces[0].bounds->direction;
+        left = pieces[0].bounds->left;
     }
     if (out_bounds) {
         out_bounds->left = left;

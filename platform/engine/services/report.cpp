@@ -13,7 +13,10 @@ namespace {
 
 std::string current_path() {
     Engine& e = engine();
-    if (e.current_process && e.current_process->instance) return e.current_process->instance->path;
+    if (e.current_process != Engine::kNoProcess) {
+        const qni_process* p = e.processes[e.current_process];
+        if (p->instance) return p->instance->path;
+    }
     if (e.current_instance) return e.current_instance->path;
     return {};
 }

@@ -5,13 +5,10 @@
 namespace nelto::engine {
 
 namespace {
-constexpr size_t kAlign = 16;
 constexpr size_t kChunk = 64 * 1024;
-size_t round_up(size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
 }  // namespace
 
-void* TransientArena::allocate(size_t size) {
-    size = round_up(std::max<size_t>(size, 1));
+void* TransientArena::allocate_in_next_chunk(size_t size) {
     while (current_ < chunks_.size()) {
         Chunk& c = chunks_[current_];
         if (used_ + size <= c.size) {

@@ -2,6 +2,7 @@
 // process call and every elaboration call, so a long run stays flat.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,15 @@ namespace nelto::engine {
 
 class TransientArena {
 public:
-    void* allocate(size_t size);
+    void* allocate(size_t size) {
+        size = (std::max<size_t>(size, 1) + kAlign - 1) & ~(kAlign - 1);
+        if (current_ < chunks_.size() && used_ + size <= chunks_[current_].size) [[likely]] {
+            void* p = chunks_[current_].data.get() + used_;
+            used_ += size;
+            return p;
+        }
+        return allocate_in_next_chunk(size);
+    }
     // Everything handed out is dead; chunks are kept for reuse.
     void reset() {
         if (current_ == 0) used_ = 0;
@@ -21,6 +30,8 @@ public:
     size_t reserved() const;  // bytes held in chunks
 
 private:
+    static constexpr size_t kAlign = 16;
+    void* allocate_in_next_chunk(size_t size);  // `size` rounded up already
     void merge_chunks();
     struct Chunk {
         std::unique_ptr<std::byte[]> data;

@@ -118,8 +118,7 @@ void TestBench::set(std::string_view signal, std::string_view value) {
         d.drive_first = 0;
         d.drive_count = view->count;
         d.element_size = net.element_size;
-        d.buffer = reinterpret_cast<uint8_t*>(design_storage(size_t(view->count) * net.element_size + 8));
-        d.transaction.value_buffer = d.buffer;
+        d.transaction.value_buffer = driver_buffer(d, view->count);
         d.name = "test bench -> " + view->path();
         d.slot_base = uint32_t(t.slots.size());
         for (uint32_t k = 0; k < view->count; ++k) {
@@ -132,7 +131,7 @@ void TestBench::set(std::string_view signal, std::string_view value) {
         driver = &d;
         e.bench_drivers.push_back(&d);
     }
-    std::memcpy(driver->buffer, v.bytes.data(), v.bytes.size());
+    std::memcpy(driver->buffer(), v.bytes.data(), v.bytes.size());
     driver_record record{&driver->transaction, driver};
     qni_driver_first_trans_fast(&record);
 }
