@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
+
+#include <toml++/toml.h>
 
 #include "engine/qni.h"
 #include "engine/tables.h"
@@ -16,22 +19,36 @@ namespace nelto::fuzz {
 
 namespace {
 
-constexpr const char* kTop = R"d(format = 1
-unit = "fz_top"
-kind = "architecture"
-source = "fz_top.vhd"
-[[signals]]
-name = "clk"
-type = "std_logic"
-[[signals]]
-name = "bus"
-type = "std_logic_vector(7 downto 0)"
-[[instances]]
-name = "dut"
-unit = "fz_unit"
-)d";
+// The top: two signals of its own, and one signal `dut_<port>` of the port's own type for each
+// port of the fuzzed unit without an `initial`, which the port map associates with it (the unit's
+// types are copied, so that these signals can name them). A port with an `initial` is left out
+// of the port map and reads its default, as an `in` port may only then.
+std::string top_text(std::string_view unit_text) {
+    const toml::table unit = toml::parse(unit_text);  // the unit's reader took it
+    toml::array signals{toml::table{{"name", "clk"}, {"type", "std_logic"}},
+                        toml::table{{"name", "bus"}, {"type", "std_logic_vector(7 downto 0)"}}};
+    toml::table port_map;
+    if (const toml::array* ports = unit["ports"].as_array())
+        for (const toml::node& node : *ports) {
+            const toml::table& port = *node.as_table();
+            if (port.contains("initial")) continue;
+            const std::string name = port["name"].value_or(std::string());
+            signals.push_back(toml::table{{"name", "dut_" + name}, {"type", port["type"].value_or(std::string())}});
+            port_map.insert(name, "dut_" + name);
+        }
+    toml::table dut{{"name", "dut"}, {"unit", "fz_unit"}};
+    if (!port_map.empty()) dut.insert("ports", std::move(port_map));
+    toml::table top{{"format", 1}, {"unit", "fz_top"}, {"kind", "architecture"}, {"source", "fz_top.vhd"}};
+    if (const toml::array* types = unit["types"].as_array()) top.insert("types", *types);
+    top.insert("signals", std::move(signals));
+    top.insert("instances", toml::array{std::move(dut)});
+    std::ostringstream text;
+    text << top << '\n';
+    return text.str();
+}
 
-// A unit the fuzzed one may instantiate: one port, one parameter, one process.
+// A unit the fuzzed one may instantiate: a port of each mode, a parameter, and a process that
+// reads the in port and drives the others.
 constexpr const char* kLeaf = R"d(format = 1
 unit = "fz_leaf"
 kind = "architecture"
@@ -44,10 +61,22 @@ value = 1
 name = "d"
 mode = "in"
 type = "std_logic"
+[[ports]]
+name = "q"
+mode = "out"
+type = "std_logic"
+[[ports]]
+name = "io"
+mode = "inout"
+type = "std_logic"
+[[ports]]
+name = "b"
+mode = "buffer"
+type = "std_logic"
 [[processes]]
 name = "p"
 waits = [["d"]]
-drivers = []
+drivers = [{ target = "q" }, { target = "io" }, { target = "b" }]
 )d";
 
 // A package it may call and wait on.
@@ -115,7 +144,7 @@ Elaboration elaborate_under_fixed_top(std::string_view unit_text, const std::str
         // Tables only where the file has processes or subprograms: the engine refuses them otherwise.
         bench.add_unit(unit_text, processes ? no_op_processes(std::min(processes, kMostProcesses)) : nullptr,
                        subprograms ? kOwnSubprograms.entries : nullptr);
-        bench.add_unit(kTop);
+        bench.add_unit(top_text(unit_text));
         bench.elaborate("fz_top");
     } catch (const engine::DataFileError& error) {
         result.message = error.what();

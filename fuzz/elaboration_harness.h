@@ -1,9 +1,10 @@
 // A fuzzed unit elaborated under a fixed top: the data-file text of unit `fz_unit` is registered
 // with as many no-op processes as it declares and a small subprogram table of its own, next to
 // std_logic_1164, numeric_std, a package `fz_pkg` (a signal `gsr`, the same two subprograms) and
-// a leaf unit `fz_leaf` it may use, and the top `fz_top`, which
-// instantiates it as `dut`, is elaborated. Shared by the elaboration fuzzer and the test that
-// replays its regression inputs.
+// a leaf unit `fz_leaf` it may use (a port of each mode), and the top `fz_top`, which
+// instantiates it as `dut` and associates each of its ports that has no `initial` with a signal
+// of the port's type, is elaborated. Shared by the elaboration fuzzer and the test that replays
+// its regression inputs.
 #pragma once
 
 #include <string>

@@ -29,6 +29,13 @@ TEST(ElaborationFuzzRegressions, EveryInputElaboratesOrIsRefused) {
     };
     const std::map<std::string, Expected> expected = {
         {"unit.didat", {Outcome::elaborated, ""}},
+        // Its in port has no initial value: the top must associate it.
+        {"port_modes.didat", {Outcome::elaborated, ""}},
+        {"in_port_from_out_port.didat",
+         {Outcome::refused,
+          ":15: 'd': a port of mode in cannot be associated with 'o', a port of mode out of this unit"}},
+        {"in_port_left_open.didat",
+         {Outcome::refused, ":10: 'd': instance leaf: a port of mode in without a default value cannot be left open"}},
         {"self_instance.didat",
          {Outcome::refused, "'again': instance :fz_top:dut:again: of unit fz_unit would contain itself"}},
         {"own_call_past_table.didat",
