@@ -30,6 +30,9 @@ constexpr const char* kUsage =
 
 int main(int raw_argc, char** raw_argv) {
     nelto::engine::set_program_name("grid_sim");
+    nelto::engine::set_program_usage(
+        "Usage: grid_sim NETLIST [--real-cells] [OPTIONS]\n"
+        "Runs the cell-list netlist NETLIST with its clock on net clk (rising at 4 ns, period 10 ns).\n");
     // Takes out grid_sim's own option; the engine sees the rest.
     std::vector<char*> kept;
     bool real_cells = false;

@@ -143,7 +143,8 @@ TEST(Grid, GridSimRunsANetlistWithTheEngineOptions) {
     EXPECT_NE(text.find("q_3_3"), std::string::npos) << "the waveform holds the grid's nets";
 }
 
-// Every message grid_sim prints names grid_sim, the engine's included; a netlist it cannot use
+// Every message grid_sim prints names grid_sim, the engine's included (its help, its version and
+// the waveform's header too); a netlist it cannot use
 // (not a regular file, no cells) is refused at once, and one with CR line ends runs.
 TEST(Grid, GridSimNamesItselfAndRefusesNetlistsItCannotUse) {
     const test_files::HostileInputs files("nelto_grid_sim");
@@ -165,6 +166,9 @@ TEST(Grid, GridSimNamesItselfAndRefusesNetlistsItCannotUse) {
         {"an argument the engine does not take", grid + " extra", 2,
          "grid_sim: error: unexpected argument 'extra' (grid_sim takes options only; see --help)"},
         {"CR line ends", cr + " --stop-time=50ns --stats", 0, "events"},
+        {"the engine's help", grid + " --help", 0, "Usage: grid_sim NETLIST [--real-cells] [OPTIONS]\n"},
+        {"the version", grid + " --version", 0, "grid_sim "},
+        {"the waveform's header", grid + " --stop-time=20ns --vcd=/dev/stdout", 0, "$version grid_sim $end"},
     };
     for (const auto& c : cases) {
         const auto r = test_files::run_command(std::string(GRID_SIM_PATH) + " " + c.args);

@@ -11,9 +11,8 @@ namespace nelto::engine {
 
 namespace {
 
-constexpr const char* kHelpText =
-    "Usage: nelto_sim [OPTIONS]\n"
-    "Runs the simulation of the nelto_top design and its testbench.\n"
+// Follows the program's usage lines.
+constexpr const char* kOptionsText =
     "\n"
     "Options:\n"
     "  --stop-time=TIME      stop at simulation time TIME, e.g. 10ns, 1.5us, 2ms\n"
@@ -152,11 +151,11 @@ RunOptions parse_command_line(int argc, char** argv) {
     }
 
     if (options.help) {
-        options.message = kHelpText;
+        options.message = program_usage() + kOptionsText;
         return options;
     }
     if (options.version) {
-        options.message = std::string("nelto_sim ") + NELTO_VERSION + "\n";
+        options.message = program_name() + " " + NELTO_VERSION + "\n";
         return options;
     }
     reject_extras(app.remaining());

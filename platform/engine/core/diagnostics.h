@@ -27,6 +27,9 @@ private:
 // a program built on the engine sets its own before it starts the engine.
 const std::string& program_name();
 void set_program_name(std::string name);
+// The first lines of --help: how the program is called and what it runs.
+const std::string& program_usage();
+void set_program_usage(std::string usage);
 
 // A bad command line.
 class UsageError : public std::runtime_error {

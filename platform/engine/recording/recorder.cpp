@@ -4,6 +4,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/recording/glob.h"
 #include "platform/engine/recording/output_file.h"
@@ -105,7 +106,7 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
     }
     r->include = include;
     r->writer = std::make_unique<VcdWriter>(r->stream);
-    r->writer->header("nelto_sim");
+    r->writer->header(program_name());
     for (const qni_instance* pkg : e.package_order)
         if (!pkg->signals.empty()) r->declare(*pkg);
     if (e.root) r->declare(*e.root);
