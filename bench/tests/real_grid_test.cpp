@@ -12,6 +12,7 @@
 #include "bench/grid/top_unit.h"
 #include "startup/package_images.h"
 #include "platform/engine/testbench/testbench.h"
+#include "tests/support/hostile_files.h"
 
 using namespace nelto::bench;
 using nelto::testbench::ns;
@@ -79,15 +80,9 @@ TEST(RealGrid, FollowsTheFixtureGridForTwentyCycles) {
 TEST(RealGrid, GridSimTakesRealCells) {
     const std::string netlist = ::testing::TempDir() + "/grid_sim_real_4x4.net";
     std::ofstream(netlist) << generate_grid(kWidth, kDepth);
-    const std::string command = std::string(GRID_SIM_PATH) + " " + netlist + " --real-cells --stop-time=200ns --stats 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << command;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << command << "\n" << output;
+    const std::string command = std::string(GRID_SIM_PATH) + " " + netlist + " --real-cells --stop-time=200ns --stats";
+    const auto [status, output] = test_files::run_command(command);
+    EXPECT_EQ(status, 0) << command << "\n" << output;
     EXPECT_NE(output.find("events"), std::string::npos) << output;
 }
 

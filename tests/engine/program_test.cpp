@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstring>
 #include <chrono>
 #include <thread>
@@ -14,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/hostile_files.h"
 
 namespace {
 
@@ -26,17 +27,10 @@ struct Result {
 // only stderr while stdout goes elsewhere); `environment` is put before the command.
 Result run(const std::string& arguments, const std::string& top = "fx_top", const std::string& redirect = "2>&1",
            const std::string& environment = "") {
-    std::string command = "cd " + std::string(NELTO_SOURCE_DIR) + " && " + environment + " NELTO_FIXTURE_TOP=" + top +
-                          " " + ENGINE_FIXTURE_PATH + " " + arguments + " " + redirect;
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    const auto r = test_files::run_command("cd " + std::string(NELTO_SOURCE_DIR) + " && " + environment +
+                                           " NELTO_FIXTURE_TOP=" + top + " " + ENGINE_FIXTURE_PATH + " " + arguments,
+                                           redirect);
+    return {r.status, r.output};
 }
 
 std::string read_file(const std::filesystem::path& p) {

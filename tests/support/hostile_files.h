@@ -51,10 +51,11 @@ struct CommandResult {
     std::string output;  // standard output and standard error
 };
 
-// Runs `command` with the shell.
-inline CommandResult run_command(const std::string& command) {
+// Runs `command` with the shell; `redirect` follows it (by default, standard error joins the
+// output).
+inline CommandResult run_command(const std::string& command, const std::string& redirect = "2>&1") {
     CommandResult r;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((command + " " + redirect).c_str(), "r");
     if (!pipe) return r;
     char buffer[4096];
     while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);

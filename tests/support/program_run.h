@@ -3,15 +3,13 @@
 // edit and name by line. The test target defines NELTO_SIM_PATH.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/support/hostile_files.h"
 
 namespace program_run {
 
@@ -22,16 +20,8 @@ struct Result {
 
 // nelto_sim started in `directory` with `arguments`.
 inline Result run_in(const std::filesystem::path& directory, const std::string& arguments) {
-    const std::string command = "cd '" + directory.string() + "' && " + NELTO_SIM_PATH + " " + arguments + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    const auto r = test_files::run_command("cd '" + directory.string() + "' && " + NELTO_SIM_PATH + " " + arguments);
+    return {r.status, r.output};
 }
 
 inline std::string read_text(const std::filesystem::path& path) {
