@@ -1,9 +1,11 @@
 // libFuzzer target: any input either reads as a unit or fails with a DataFileError. Values that
-// were read must also survive format_value -> parse_value_text unchanged.
+// were read must also survive format_value -> parse_value_text unchanged, and text that the
+// plain-form reader takes must read the same with the full TOML parser.
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/engine/data_files/data_file.h"
+#include "platform/engine/data_files/toml_tree.h"
 
 namespace {
 
@@ -32,9 +34,24 @@ void check_round_trip(const ObjectDecl& decl) {
     std::abort();
 }
 
+void check_plain_form(std::string_view text) {
+    using namespace nelto::engine::data_file_detail;
+    TomlTree plain;
+    if (!read_plain_toml(text, plain)) return;
+    try {
+        if (tree_of(toml::parse(text, std::string_view("fuzz.didat"))).root() == plain.root()) return;
+        std::fprintf(stderr, "the plain-form reader reads the text otherwise than the full parser\n");
+    } catch (const toml::parse_error& e) {
+        std::fprintf(stderr, "the plain-form reader took text the full parser refuses: %s\n",
+                     std::string(e.description()).c_str());
+    }
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    check_plain_form(std::string_view(reinterpret_cast<const char*>(data), size));
     try {
         const UnitData unit = parse_unit(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.didat");
         for (const auto* list :

@@ -107,25 +107,13 @@ std::string noun_of(ObjectClass cls) {
     return "object";
 }
 
-// Entries of an inline table in the order they were written.
-std::vector<std::pair<const toml::key*, const toml::node*>> in_file_order(const toml::table& table) {
-    std::vector<std::pair<const toml::key*, const toml::node*>> entries;
-    for (auto&& [key, value] : table) entries.emplace_back(&key, &value);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        const auto& pa = a.first->source().begin;
-        const auto& pb = b.first->source().begin;
-        return pa.line != pb.line ? pa.line < pb.line : pa.column < pb.column;
-    });
-    return entries;
-}
-
 // The text of a TOML number or boolean as a literal.
-std::optional<std::string> scalar_text(const toml::node& n) {
-    if (const auto* i = n.as_integer()) return std::to_string(i->get());
-    if (const auto* b = n.as_boolean()) return std::string(b->get() ? "true" : "false");
-    if (const auto* f = n.as_floating_point()) {
+std::optional<std::string> scalar_text(const TomlNode& n) {
+    if (n.is_integer()) return std::to_string(n.integer_value);
+    if (n.is_boolean()) return std::string(n.boolean_value ? "true" : "false");
+    if (n.is_floating_point()) {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", f->get());
+        std::snprintf(buf, sizeof buf, "%.17g", n.real_value);
         std::string s = buf;
         if (s.find_first_of(".en") == std::string::npos) s += ".0";  // keep it a real literal
         return s;
@@ -214,9 +202,9 @@ void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string&
         fail(shown + " is outside the range of '" + ref.name + "' (" + describe_range(type.range) + ")");
 }
 
-void read_processes(const toml::table& root, UnitData& unit, const NameIndex& names) {
+void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names) {
     LabelSet labels(unit);
-    for (const toml::table* table : table_array(root, "processes", unit.path)) {
+    for (const TomlNode* table : table_array(root, "processes", unit.path)) {
         FieldReader f(*table, unit.path);
         ProcessDecl p;
         p.name = f.name();
@@ -225,32 +213,32 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
         labels.add(p.name, p.line, f);
         p.source_line = static_cast<int>(f.integer("source_line", false, 0, INT32_MAX).value_or(0));
 
-        const toml::node& waits = f.need("waits");
+        const TomlNode& waits = f.need("waits");
         if (!waits.is_array()) f.fail("waits", &waits, "'waits' must be an array of wait points");
-        for (const toml::node& point : *waits.as_array()) {
+        for (const TomlNode& point : waits.array()) {
             const std::string context = "wait point " + std::to_string(p.waits.size() + 1);
             if (!point.is_array()) f.fail("waits", &point, context + " must be an array of signal references");
             WaitPoint w;
-            for (const toml::node& ref_node : *point.as_array()) {
+            for (const TomlNode& ref_node : point.array()) {
                 if (!ref_node.is_string())
                     f.fail("waits", &ref_node, context + ": a signal reference must be a string");
-                SignalRef ref = parse_signal_ref(ref_node.as_string()->get(), unit.path, line_of(ref_node), p.name);
+                SignalRef ref = parse_signal_ref(ref_node.string(), unit.path, line_of(ref_node), p.name);
                 check_signal_ref(ref, names, unit.path, p.name, context);
                 w.sensitivity.push_back(std::move(ref));
             }
             p.waits.push_back(std::move(w));
         }
 
-        const toml::node& drivers = f.need("drivers");
+        const TomlNode& drivers = f.need("drivers");
         if (!drivers.is_array())
             f.fail("drivers", &drivers, "'drivers' must be an array of { target = ..., port = ... }");
         std::set<std::pair<std::string, std::string>> targets;
-        for (const toml::node& d : *drivers.as_array()) {
+        for (const TomlNode& d : drivers.array()) {
             if (!d.is_table()) f.fail("drivers", &d, "a driver must be a table { target = ..., port = ... }");
-            FieldReader df(*d.as_table(), unit.path, p.name);
+            FieldReader df(d, unit.path, p.name);
             df.allow_only({"target", "port"});
             DriverDecl driver;
-            const toml::node& target = df.need("target");
+            const TomlNode& target = df.need("target");
             driver.target = parse_signal_ref(*df.string("target", true), unit.path, line_of(target), p.name);
             driver.port = df.boolean("port").value_or(false);
             check_signal_ref(driver.target, names, unit.path, p.name, "driver");
@@ -268,11 +256,11 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
     }
 }
 
-void read_instances(const toml::table& root, UnitData& unit, const NameIndex& names) {
+void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names) {
     LabelSet labels(unit);
-    const std::vector<const toml::table*> tables = table_array(root, "instances", unit.path);
+    const std::vector<const TomlNode*> tables = table_array(root, "instances", unit.path);
     unit.instances.reserve(tables.size());
-    for (const toml::table* table : tables) {
+    for (const TomlNode* table : tables) {
         FieldReader f(*table, unit.path);
         InstanceDecl inst;
         inst.name = f.name();
@@ -284,24 +272,24 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
         inst.unit = to_lower(child);
 
         std::set<std::string> formals;
-        const auto formal_name = [&](const toml::key& key, std::string_view what) {
-            if (!is_identifier(key.str()))
+        const auto formal_name = [&](const TomlEntry& key, std::string_view what) {
+            if (!is_identifier(key.key))
                 throw DataFileError(unit.path, line_of(key), inst.name,
-                                    std::string(what) + " " + in_quotes(key.str()) + " is not a valid name");
-            std::string name = to_lower(key.str());
+                                    std::string(what) + " " + in_quotes(key.key) + " is not a valid name");
+            std::string name = to_lower(key.key);
             if (!formals.insert(std::string(what) + ":" + name).second)
                 throw DataFileError(unit.path, line_of(key), inst.name,
                                     std::string(what) + " '" + name + "' is associated twice");
             return name;
         };
 
-        if (const toml::node* ports = f.find("ports")) {
+        if (const TomlNode* ports = f.find("ports")) {
             if (!ports->is_table()) f.fail("ports", ports, "'ports' must be a table { formal = \"actual\", ... }");
-            const auto associations = in_file_order(*ports->as_table());
-            inst.ports.reserve(associations.size());
-            for (const auto& [key, node] : associations) {
+            inst.ports.reserve(ports->count);
+            for (const TomlEntry& association : ports->entries()) {
+                const TomlNode* node = &association.value;
                 PortAssoc a;
-                a.port = formal_name(*key, "port");
+                a.port = formal_name(association, "port");
                 a.line = line_of(*node);
                 const std::string context = "port '" + a.port + "'";
                 const auto fail = [&](const std::string& problem) {
@@ -311,7 +299,7 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
                     a.text = *text;
                     a.actual.kind = Actual::Kind::constant;
                 } else if (node->is_string()) {
-                    a.text = std::string(trim(node->as_string()->get()));
+                    a.text = std::string(trim(node->string()));
                     if (a.text.empty()) fail("the actual is empty");
                     if (to_lower(a.text) == "open") {
                         a.actual.kind = Actual::Kind::open;
@@ -329,25 +317,26 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
             }
         }
 
-        if (const toml::node* params = f.find("parameters")) {
+        if (const TomlNode* params = f.find("parameters")) {
             if (!params->is_table()) f.fail("parameters", params, "'parameters' must be a table { name = value, ... }");
-            for (const auto& [key, node] : in_file_order(*params->as_table())) {
+            for (const TomlEntry& association : params->entries()) {
+                const TomlNode* node = &association.value;
                 ParamAssoc a;
-                a.name = formal_name(*key, "parameter");
+                a.name = formal_name(association, "parameter");
                 a.line = line_of(*node);
-                if (const auto* i = node->as_integer())
-                    a.raw = i->get();
-                else if (const auto* r = node->as_floating_point())
-                    a.raw = r->get();
-                else if (const auto* b = node->as_boolean())
-                    a.raw = b->get();
-                else if (const auto* s = node->as_string())
-                    a.raw = s->get();
+                if (node->is_integer())
+                    a.raw = node->integer_value;
+                else if (node->is_floating_point())
+                    a.raw = node->real_value;
+                else if (node->is_boolean())
+                    a.raw = node->boolean_value;
+                else if (node->is_string())
+                    a.raw = std::string(node->string());
                 else
                     throw DataFileError(
                         unit.path, a.line, inst.name,
                         "parameter '" + a.name + "': the value must be a string, a number or true/false");
-                a.text = node->is_string() ? node->as_string()->get() : *scalar_text(*node);
+                a.text = node->is_string() ? std::string(node->string()) : *scalar_text(*node);
                 inst.parameters.push_back(std::move(a));
             }
         }
