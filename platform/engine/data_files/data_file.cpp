@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "platform/engine/data_files/data_file_internal.h"
 #include "platform/engine/data_files/prefetch.h"
@@ -108,7 +109,10 @@ private:
     }
 
     void objects(const ObjectSection& s) {
-        for (const TomlNode* table : table_array(root_, s.field, path())) {
+        const std::vector<const TomlNode*> tables = table_array(root_, s.field, path());
+        (unit_.*s.list).reserve(tables.size());
+        names_.reserve(names_.size() + tables.size());
+        for (const TomlNode* table : tables) {
             FieldReader f(*table, path());
             ObjectDecl decl;
             decl.name = f.name();
@@ -124,7 +128,7 @@ private:
                        "'" + decl.name + "' is already declared on line " + std::to_string(it->second));
 
             const TomlNode& type_node = f.need("type");
-            decl.type = parse_type(*f.string("type", true), unit_.types, path(), line_of(type_node), decl.name);
+            decl.type = type_of(f.text("type"), line_of(type_node), decl.name);
             if (decl.type->kind == Type::Kind::file || decl.type->kind == Type::Kind::access)
                 f.fail("type", &type_node, "a " + std::string(s.noun) + " cannot have a file or access type");
             if (decl.type->kind == Type::Kind::record && !s.records)
@@ -171,9 +175,18 @@ private:
         return PortMode::in;
     }
 
+    // The type a text names once the unit's own types are read; a text met before is read once.
+    TypeRef type_of(std::string_view text, int line, const std::string& item) {
+        if (const auto known = types_by_text_.find(text); known != types_by_text_.end()) return known->second;
+        TypeRef type = parse_type(text, unit_.types, path(), line, item);
+        types_by_text_.emplace(text, type);
+        return type;
+    }
+
     const TomlNode& root_;
     UnitData& unit_;
-    std::map<std::string, int> names_;  // objects of all sections: the line of each declaration
+    std::unordered_map<std::string, int> names_;  // objects of all sections: the line of each declaration
+    std::unordered_map<std::string_view, TypeRef> types_by_text_;
     uint64_t total_bytes_ = 0;
 };
 

@@ -91,6 +91,12 @@ std::optional<std::string> FieldReader::string(std::string_view field, bool requ
     return std::string(node->string());
 }
 
+std::string_view FieldReader::text(std::string_view field) const {
+    const TomlNode& node = need(field);
+    if (!node.is_string()) fail(field, &node, "'" + std::string(field) + "' must be a string");
+    return node.string();
+}
+
 std::optional<int64_t> FieldReader::integer(std::string_view field, bool required, int64_t min, int64_t max) const {
     const TomlNode* node = required ? &need(field) : find(field);
     if (!node) return std::nullopt;
@@ -111,9 +117,9 @@ std::optional<bool> FieldReader::boolean(std::string_view field) const {
 }
 
 std::string FieldReader::name() {
-    const auto text = string("name", true);
-    if (!is_identifier(*text)) fail("name", find("name"), in_quotes(*text) + " is not a valid name");
-    item_ = to_lower(*text);
+    const std::string_view written = text("name");
+    if (!is_identifier(written)) fail("name", find("name"), in_quotes(written) + " is not a valid name");
+    item_ = to_lower(written);
     return item_;
 }
 

@@ -84,6 +84,8 @@ public:
     const TomlNode* find(std::string_view field) const;
     const TomlNode& need(std::string_view field) const;
     std::optional<std::string> string(std::string_view field, bool required) const;
+    // A required string field, as it stands in the document.
+    std::string_view text(std::string_view field) const;
     std::optional<int64_t> integer(std::string_view field, bool required, int64_t min, int64_t max) const;
     std::optional<bool> boolean(std::string_view field) const;
 
@@ -127,9 +129,11 @@ private:
 // "a", "a(3)", "a(7 downto 4)", "pkg.a"; syntax only (names lower-cased).
 SignalRef parse_signal_ref(std::string_view text, const std::string& path, int line, const std::string& item);
 // Checks that an own reference names a port or signal and that its slice lies in the signal's
-// range in the signal's direction; fills in the direction of a one-element slice.
+// range in the signal's direction; fills in the direction of a one-element slice. A fault names
+// the reference's `context` ("driver", "wait point 2"), or "port 'd'" for context "port" and
+// formal "d".
 void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string& path, const std::string& item,
-                      const std::string& context);
+                      std::string_view context, std::string_view formal = {});
 
 void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names);
 void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names);

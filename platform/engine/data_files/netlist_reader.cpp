@@ -4,9 +4,9 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "platform/engine/data_files/data_file_internal.h"
 
@@ -121,10 +121,18 @@ std::optional<std::string> scalar_text(const TomlNode& n) {
     return std::nullopt;
 }
 
+// Whether `text`, in any letter case, is `lower`.
+bool is_word(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i]) != lower[i]) return false;
+    return true;
+}
+
 // Whether `text` is a literal (as opposed to open or a signal reference); fails on a malformed one.
-bool is_literal(std::string_view text, const std::function<void(const std::string&)>& fail) {
-    const std::string lower = to_lower(text);
-    if (lower == "true" || lower == "false") return true;
+template <class Fail>
+bool is_literal(std::string_view text, const Fail& fail) {
+    if (is_word(text, "true") || is_word(text, "false")) return true;
     const char c = text.front();
     if (c == '\'') {
         const bool one_byte = text.size() == 3;
@@ -159,7 +167,8 @@ bool is_literal(std::string_view text, const std::function<void(const std::strin
 // Processes and instances share one set of labels.
 class LabelSet {
 public:
-    explicit LabelSet(const UnitData& unit) {
+    LabelSet(const UnitData& unit, size_t more) {
+        lines_.reserve(unit.processes.size() + unit.instances.size() + more);
         for (const auto& p : unit.processes) lines_.emplace(p.name, p.line);
         for (const auto& i : unit.instances) lines_.emplace(i.name, i.line);
     }
@@ -170,20 +179,49 @@ public:
     }
 
 private:
-    std::map<std::string, int> lines_;
+    std::unordered_map<std::string, int> lines_;
+};
+
+// The formals one association map has named so far: a scan of the few a cell has, a set for a
+// long map.
+class FormalNames {
+public:
+    void clear() {
+        few_.clear();
+        many_.clear();
+    }
+    bool insert(const std::string& name) {
+        if (!many_.empty()) return many_.insert(name).second;
+        if (std::find(few_.begin(), few_.end(), name) != few_.end()) return false;
+        few_.push_back(name);
+        if (few_.size() > 16) many_.insert(few_.begin(), few_.end());
+        return true;
+    }
+
+private:
+    std::vector<std::string> few_;
+    std::set<std::string> many_;
 };
 
 }  // namespace
 
 SignalRef parse_signal_ref(std::string_view text, const std::string& path, int line, const std::string& item) {
-    return RefScanner(trim(text), path, line, item).parse();
+    text = trim(text);
+    if (is_identifier(text)) {  // a whole signal, as most references are
+        SignalRef ref;
+        ref.name = to_lower(text);
+        ref.line = line;
+        return ref;
+    }
+    return RefScanner(text, path, line, item).parse();
 }
 
 void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string& path, const std::string& item,
-                      const std::string& context) {
+                      std::string_view context, std::string_view formal) {
     if (!ref.package.empty()) return;
     const auto fail = [&](const std::string& problem) {
-        throw DataFileError(path, ref.line, item, context + ": " + problem);
+        const std::string named = formal.empty() ? std::string(context) : std::string(context) + " '" + std::string(formal) + "'";
+        throw DataFileError(path, ref.line, item, named + ": " + problem);
     };
     const NamedObject* obj = names.find(ref.name);
     if (!obj) fail("'" + ref.name + "' is not a port or signal of this unit");
@@ -203,8 +241,10 @@ void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string&
 }
 
 void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names) {
-    LabelSet labels(unit);
-    for (const TomlNode* table : table_array(root, "processes", unit.path)) {
+    const std::vector<const TomlNode*> tables = table_array(root, "processes", unit.path);
+    LabelSet labels(unit, tables.size());
+    unit.processes.reserve(tables.size());
+    for (const TomlNode* table : tables) {
         FieldReader f(*table, unit.path);
         ProcessDecl p;
         p.name = f.name();
@@ -257,9 +297,10 @@ void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names
 }
 
 void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names) {
-    LabelSet labels(unit);
     const std::vector<const TomlNode*> tables = table_array(root, "instances", unit.path);
+    LabelSet labels(unit, tables.size());
     unit.instances.reserve(tables.size());
+    FormalNames port_names, parameter_names;
     for (const TomlNode* table : tables) {
         FieldReader f(*table, unit.path);
         InstanceDecl inst;
@@ -267,17 +308,18 @@ void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names
         inst.line = line_of(f.need("name"));
         f.allow_only({"name", "unit", "ports", "parameters"});
         labels.add(inst.name, inst.line, f);
-        const std::string child = *f.string("unit", true);
+        const std::string_view child = f.text("unit");
         if (!is_identifier(child)) f.fail("unit", f.find("unit"), in_quotes(child) + " is not a valid unit name");
         inst.unit = to_lower(child);
 
-        std::set<std::string> formals;
-        const auto formal_name = [&](const TomlEntry& key, std::string_view what) {
+        port_names.clear();
+        parameter_names.clear();
+        const auto formal_name = [&](const TomlEntry& key, std::string_view what, FormalNames& formals) {
             if (!is_identifier(key.key))
                 throw DataFileError(unit.path, line_of(key), inst.name,
                                     std::string(what) + " " + in_quotes(key.key) + " is not a valid name");
             std::string name = to_lower(key.key);
-            if (!formals.insert(std::string(what) + ":" + name).second)
+            if (!formals.insert(name))
                 throw DataFileError(unit.path, line_of(key), inst.name,
                                     std::string(what) + " '" + name + "' is associated twice");
             return name;
@@ -289,11 +331,10 @@ void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names
             for (const TomlEntry& association : ports->entries()) {
                 const TomlNode* node = &association.value;
                 PortAssoc a;
-                a.port = formal_name(association, "port");
+                a.port = formal_name(association, "port", port_names);
                 a.line = line_of(*node);
-                const std::string context = "port '" + a.port + "'";
                 const auto fail = [&](const std::string& problem) {
-                    throw DataFileError(unit.path, a.line, inst.name, context + ": " + problem);
+                    throw DataFileError(unit.path, a.line, inst.name, "port '" + a.port + "': " + problem);
                 };
                 if (const auto text = scalar_text(*node)) {
                     a.text = *text;
@@ -301,14 +342,14 @@ void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names
                 } else if (node->is_string()) {
                     a.text = std::string(trim(node->string()));
                     if (a.text.empty()) fail("the actual is empty");
-                    if (to_lower(a.text) == "open") {
+                    if (is_word(a.text, "open")) {
                         a.actual.kind = Actual::Kind::open;
                     } else if (is_literal(a.text, fail)) {
                         a.actual.kind = Actual::Kind::constant;
                     } else {
                         a.actual.kind = Actual::Kind::signal;
                         a.actual.signal = parse_signal_ref(a.text, unit.path, a.line, inst.name);
-                        check_signal_ref(a.actual.signal, names, unit.path, inst.name, context);
+                        check_signal_ref(a.actual.signal, names, unit.path, inst.name, "port", a.port);
                     }
                 } else {
                     fail("the actual must be a string, a number or true/false");
@@ -322,7 +363,7 @@ void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names
             for (const TomlEntry& association : params->entries()) {
                 const TomlNode* node = &association.value;
                 ParamAssoc a;
-                a.name = formal_name(association, "parameter");
+                a.name = formal_name(association, "parameter", parameter_names);
                 a.line = line_of(*node);
                 if (node->is_integer())
                     a.raw = node->integer_value;
