@@ -275,7 +275,7 @@ UnitData data_file_detail::read_data_file(const std::filesystem::path& file, con
 }
 
 UnitData load_unit(const std::filesystem::path& file, const std::string& display_path) {
-    if (std::optional<UnitData> unit = take_prefetched(file.string(), display_path)) return std::move(*unit);
+    if (std::optional<PrefetchedUnit> read = take_prefetched(file.string(), display_path)) return std::move(read->unit);
     return read_data_file(file, display_path);
 }
 

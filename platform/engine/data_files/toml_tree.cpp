@@ -37,7 +37,7 @@ void* TomlTree::allocate_bytes(size_t bytes, size_t align) {
         // Blocks double as the tree grows, so a large file takes few of them.
         const size_t size =
             std::max(bytes + align, std::min(kLargestBlock, kFirstBlock << std::min<size_t>(blocks_.size(), 6)));
-        blocks_.push_back(std::make_unique<char[]>(size));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));  // touched only as it is used
         free_ = blocks_.back().get();
         left_ = size;
         return allocate_bytes(bytes, align);

@@ -160,12 +160,14 @@ char* design_storage(size_t bytes) {
         return d.image_chunks.back().get();
     }
     if (!d.image_chunk || d.image_used + bytes > kChunk) {
-        d.image_chunks.push_back(std::make_unique<char[]>(kChunk));
+        // Zeroed piece by piece as it is handed out: the memory is touched only as it is used.
+        d.image_chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
         d.image_chunk = d.image_chunks.back().get();
         d.image_used = 0;
     }
     char* at = d.image_chunk + d.image_used;
     d.image_used += bytes;
+    std::memset(at, 0, bytes);
     return at;
 }
 

@@ -40,11 +40,13 @@ uint8_t* net_storage(DesignTables& d, size_t bytes, size_t align) {
     }
     size_t at = (d.chunk_used + align - 1) & ~(align - 1);
     if (!d.chunk || at + need > kChunk) {
-        d.value_chunks.push_back(std::make_unique<uint8_t[]>(kChunk));
+        // Zeroed piece by piece as it is handed out: the memory is touched only as it is used.
+        d.value_chunks.push_back(std::make_unique_for_overwrite<uint8_t[]>(kChunk));
         d.chunk = d.value_chunks.back().get();
         at = 0;
     }
     d.chunk_used = at + need;
+    std::memset(d.chunk + at, 0, need);
     return d.chunk + at;
 }
 
