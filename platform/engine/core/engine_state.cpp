@@ -17,6 +17,7 @@ void Engine::reset() {
     packages.clear();
     package_order.clear();
     bench_drivers.clear();
+    driver_names.clear();
     processes.clear();
     design.~DesignTables();
     new (&design) DesignTables();

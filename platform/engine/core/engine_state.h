@@ -215,6 +215,7 @@ public:
     std::vector<std::unique_ptr<qni_type>> owned_types;
     std::vector<std::unique_ptr<char[]>> owned_storage;
     std::vector<qni_driver*> bench_drivers;
+    std::map<uint32_t, std::string> driver_names;  // drivers without an owning process, by number
     bool elaborated = false;
 
     // Kernel.

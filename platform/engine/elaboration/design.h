@@ -82,8 +82,7 @@ struct Net {
     int32_t record_slot = -1;
     uint64_t recorded_change = 0;  // set while listed as changed in the current time step
     std::vector<uint32_t> dirty;   // elements (from 0) to update in the current cycle, for nets of several
-    const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it
-    TypeRef type;                  // of the whole declaring signal
+    const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it and gives its type
 
     std::string name() const;  // path of the declaring signal
 
@@ -130,7 +129,7 @@ struct qni_driver {
     // The latest assignment left at most one transaction pending on each of its elements, so
     // an inertial rejection has nothing to drop.
     bool last_alone = false;
-    std::string name;
+    // A driver without an owning process (the test bench's) is named in Engine::driver_names.
 };
 
 struct qni_process {
@@ -141,7 +140,8 @@ struct qni_process {
     uint32_t number = 0;  // in elaboration order
     struct qni_instance* instance = nullptr;
     process_record* record = nullptr;
-    std::string name;
+    uint32_t index = 0;  // among its unit's processes
+    const std::string& name() const;  // its label in the unit
 };
 
 struct qni_instance {

@@ -220,7 +220,7 @@ private:
             proc.image = inst.image;
             proc.instance = &inst;
             proc.number = uint32_t(e.processes.size());
-            proc.name = decl.name;
+            proc.index = uint32_t(p);
             proc.record = reinterpret_cast<process_record*>(inst.image + layout.process_offsets[p]);
             proc.record->engine = &proc;
             proc.wait_count = uint32_t(decl.waits.size());
@@ -364,8 +364,8 @@ void build_tables(DesignTables& d) {
 }  // namespace
 
 std::string driver_name(const qni_driver& d) {
-    if (!d.name.empty()) return d.name;
-    return d.owner->name + " -> " + d.target->path();
+    if (!d.owner) return engine().driver_names.at(d.number);
+    return d.owner->name() + " -> " + d.target->path();
 }
 
 void add_source(uint32_t element, uint32_t slot) {

@@ -25,6 +25,8 @@ std::string qni_signal::path() const { return instance->path + decl().name; }
 
 std::string nelto::engine::Net::name() const { return declaration ? declaration->path() : std::string(); }
 
+const std::string& qni_process::name() const { return instance->unit->processes[index].name; }
+
 namespace nelto::engine {
 
 namespace {
@@ -74,7 +76,6 @@ qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl
     DesignTables& d = engine().design;
     Net& net = d.nets.emplace_back();
     const uint32_t number = uint32_t(d.nets.size() - 1);
-    net.type = decl.type;
     net.element_size = decl.type->scalar_size();
     net.count = decl.type->scalar_count();
     const size_t bytes = size_t(net.element_size) * net.count;

@@ -167,7 +167,7 @@ std::string active_processes(const KernelState& k) {
             return false;
         }
         if (!names.empty()) names += ", ";
-        names += p->instance->path + p->name;
+        names += p->instance->path + p->name();
         return true;
     };
     for (const SlotRun& run : k.delta_slots) {
@@ -228,7 +228,7 @@ void call_process(uint32_t number) {
         // Blocks or subtypes taken and never given back: a fault of the process, reported once.
         const std::string held = e.release_held();
         try {
-            fail_run("process " + e.processes[number]->name + " returned without giving back " + held);
+            fail_run("process " + e.processes[number]->name() + " returned without giving back " + held);
         } catch (RunAborted&) {
         }
     }

@@ -19,7 +19,9 @@ using namespace nelto::engine;
 
 namespace {
 
-std::string who(const qni_driver* d) { return d->owner ? d->owner->instance->path + d->owner->name : d->name; }
+std::string who(const qni_driver* d) {
+    return d->owner ? d->owner->instance->path + d->owner->name() : engine().driver_names.at(d->number);
+}
 
 int64_t due_time(int64_t delay, const char* what) {
     Engine& e = engine();

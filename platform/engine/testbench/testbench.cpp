@@ -120,7 +120,7 @@ void TestBench::set(std::string_view signal, std::string_view value) {
         d.element_size = net.element_size;
         d.buffer = reinterpret_cast<uint8_t*>(design_storage(size_t(view->count) * net.element_size + 8));
         d.transaction.value_buffer = d.buffer;
-        d.name = "test bench -> " + view->path();
+        e.driver_names[d.number] = "test bench -> " + view->path();
         d.slot_base = uint32_t(t.slots.size());
         for (uint32_t k = 0; k < view->count; ++k) {
             DriverSlot& slot = t.slots.emplace_back();
