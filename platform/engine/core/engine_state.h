@@ -176,6 +176,10 @@ struct DesignTables {
     std::vector<std::unique_ptr<char[]>> image_chunks;
     char* image_chunk = nullptr;
     size_t image_used = 0;
+    // The instances' paths, one after the other.
+    std::vector<std::unique_ptr<char[]>> path_chunks;
+    char* path_chunk = nullptr;
+    size_t path_left = 0;
     char* resolution_image = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/qni.h"
@@ -145,13 +146,19 @@ struct qni_process {
 };
 
 struct qni_instance {
-    std::string label;
-    std::string path;  // ":top:u1:" form
+    std::string_view label;
+    std::string_view path;  // ":top:u1:" form, the label its end; terminated (the design keeps the text)
     const nelto::engine::UnitData* unit = nullptr;
     const nelto::engine::Layout* layout = nullptr;
     char* image = nullptr;  // in the design's image storage
     qni_instance* parent = nullptr;
     std::vector<std::unique_ptr<qni_instance>> children;
-    std::vector<qni_signal*> signals;  // ports then signals, file order (owned by the engine)
     bool is_package = false;
+
+    // Its ports then signals, in file order, as its signal records point at them (null: not
+    // connected yet).
+    size_t signal_count() const { return layout->signal_offsets.size(); }
+    qni_signal* signal(size_t index) const {
+        return reinterpret_cast<const signal_record*>(image + layout->signal_offsets[index])->engine;
+    }
 };

@@ -85,11 +85,8 @@ public:
         check_registered_tables(reg_it->second, unit);
         const Layout& layout = e.layout_of(unit_name);
 
-        std::string label = decl ? decl->name : unit.entity;
-        std::string path = parent ? parent->path + label + ":" : ":" + label + ":";
-        auto inst = create_image(unit, layout, label, path, parameters);
+        auto inst = create_image(unit, layout, parent, decl ? decl->name : unit.entity, parameters);
         inst->parent = parent;
-        inst->signals.resize(unit.ports.size() + unit.signals.size());
 
         connect_ports(*inst, parent, decl);
         for (size_t i = 0; i < unit.signals.size(); ++i)
@@ -151,7 +148,7 @@ private:
         std::string cycle;
         for (; it != units_above_.end(); ++it) cycle += *it + " -> ";
         throw DataFileError(parent.unit->path, decl.line, decl.name,
-                            "instance " + parent.path + decl.name + ": of unit " + decl.unit +
+                            "instance " + std::string(parent.path) + decl.name + ": of unit " + decl.unit +
                                 " would contain itself (" + cycle + decl.unit + ")");
     }
 

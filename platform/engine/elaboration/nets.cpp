@@ -21,7 +21,7 @@ const nelto::engine::ObjectDecl& qni_signal::decl() const {
     return instance->is_package ? unit.signals[index] : nelto::engine::signal_decl(unit, index);
 }
 
-std::string qni_signal::path() const { return instance->path + decl().name; }
+std::string qni_signal::path() const { return std::string(instance->path) + decl().name; }
 
 std::string nelto::engine::Net::name() const { return declaration ? declaration->path() : std::string(); }
 
@@ -56,7 +56,6 @@ uint8_t* net_storage(DesignTables& d, size_t bytes, size_t align) {
 
 qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t first,
                         uint32_t count) {
-    if (inst.signals.size() <= index) inst.signals.resize(index + 1);
     qni_signal& view = engine().design.signals.emplace_back();
     view.net = net;
     view.first = first;
@@ -68,7 +67,6 @@ qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t fir
     auto* record = reinterpret_cast<signal_record*>(inst.image + inst.layout->signal_offsets[index]);
     record->value = net->at(first);
     record->engine = &view;
-    inst.signals[index] = &view;
     return &view;
 }
 
@@ -117,7 +115,7 @@ ElementRange resolve_reference(qni_instance& inst, const SignalRef& ref) {
     if (found != owner->layout->signal_index.end()) {
         size_t i = found->second;
         const ObjectDecl& decl = signal_decl(owner_unit, i);
-        qni_signal* view = owner->signals.at(i);
+        qni_signal* view = owner->signal(i);
         if (!view) throw DataFileError(unit.path, ref.line, ref.name, "signal referred to before it is connected");
         if (!ref.slice) return {view, 0, view->count};
         const Type& t = *decl.type;

@@ -167,7 +167,7 @@ std::string active_processes(const KernelState& k) {
             return false;
         }
         if (!names.empty()) names += ", ";
-        names += p->instance->path + p->name();
+        names += std::string(p->instance->path) + p->name();
         return true;
     };
     for (const SlotRun& run : k.delta_slots) {

@@ -20,7 +20,7 @@ using namespace nelto::engine;
 namespace {
 
 std::string who(const qni_driver* d) {
-    return d->owner ? d->owner->instance->path + d->owner->name() : engine().driver_names.at(d->number);
+    return d->owner ? std::string(d->owner->instance->path) + d->owner->name() : engine().driver_names.at(d->number);
 }
 
 int64_t due_time(int64_t delay, const char* what) {

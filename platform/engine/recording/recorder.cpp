@@ -60,8 +60,9 @@ public:
     }
 
     void declare(const qni_instance& inst) {
-        writer->push_scope(inst.label);
-        for (const qni_signal* view : inst.signals) {
+        writer->push_scope(std::string(inst.label));
+        for (size_t index = 0; index < inst.signal_count(); ++index) {
+            const qni_signal* view = inst.signal(index);
             if (!view) continue;
             const std::string path = view->path();
             if (!wanted(path)) continue;
@@ -107,7 +108,7 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
     r->writer = std::make_unique<VcdWriter>(r->stream);
     r->writer->header("nelto_sim");
     for (const qni_instance* pkg : e.package_order)
-        if (!pkg->signals.empty()) r->declare(*pkg);
+        if (pkg->signal_count() != 0) r->declare(*pkg);
     if (e.root) r->declare(*e.root);
     r->writer->end_definitions();
     r->writer->begin_initial_dump();

@@ -13,8 +13,8 @@ namespace {
 
 std::string current_path() {
     Engine& e = engine();
-    if (e.current_process && e.current_process->instance) return e.current_process->instance->path;
-    if (e.current_instance) return e.current_instance->path;
+    if (e.current_process && e.current_process->instance) return std::string(e.current_process->instance->path);
+    if (e.current_instance) return std::string(e.current_instance->path);
     return {};
 }
 

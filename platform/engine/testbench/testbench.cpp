@@ -86,12 +86,14 @@ qni_signal* TestBench::find_signal(std::string_view name) const {
         const qni_instance* next = nullptr;
         for (const auto& child : inst->children)
             if (child->label == parts[i]) next = child.get();
-        if (!next) throw std::invalid_argument("test bench: no instance '" + parts[i] + "' in " + inst->path);
+        if (!next) throw std::invalid_argument("test bench: no instance '" + parts[i] + "' in " + std::string(inst->path));
         inst = next;
     }
-    for (qni_signal* view : inst->signals)
-        if (view && view->path() == inst->path + parts.back()) return view;
-    throw std::invalid_argument("test bench: no signal '" + parts.back() + "' in " + inst->path);
+    for (size_t index = 0; index < inst->signal_count(); ++index) {
+        qni_signal* view = inst->signal(index);
+        if (view && view->path() == std::string(inst->path) + parts.back()) return view;
+    }
+    throw std::invalid_argument("test bench: no signal '" + parts.back() + "' in " + std::string(inst->path));
 }
 
 void TestBench::set(std::string_view signal, std::string_view value) {
@@ -159,7 +161,7 @@ char* TestBench::image(std::string_view instance) const {
         const qni_instance* next = nullptr;
         for (const auto& child : inst->children)
             if (child->label == part) next = child.get();
-        if (!next) throw std::invalid_argument("test bench: no instance '" + part + "' in " + inst->path);
+        if (!next) throw std::invalid_argument("test bench: no instance '" + part + "' in " + std::string(inst->path));
         inst = next;
     }
     return inst->image;
