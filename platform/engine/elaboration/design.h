@@ -93,6 +93,9 @@ struct Net {
 }  // namespace nelto::engine
 
 // The engine-private parts named by the records of engine/qni.h.
+//
+// A view: what a signal record points at. A port collapsed onto the whole of its actual shares
+// the actual's view; `instance` and `index` name the signal the view was made for.
 struct qni_signal {
     uint32_t element = 0;  // number of its first net element
     uint32_t count = 0;
@@ -121,6 +124,9 @@ struct qni_driver {
     int64_t last_time = -1;
     int64_t wave_time = -1;
     qni_signal* target = nullptr;  // the view it drives through
+    // The signal it drives, as its process (or the test bench) names it.
+    const struct qni_instance* target_owner = nullptr;
+    uint32_t target_index = 0;
     struct qni_process* owner = nullptr;
     uint8_t* buffer = nullptr;  // the value buffer (design storage)
     // Wide drivers: the driving values laid out as the buffer, and how many of the slots have

@@ -193,7 +193,7 @@ private:
             }
             ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
             const Type& formal_type = *port.type;
-            const Type& actual_type = *actual.view->type();
+            const Type& actual_type = *declaration_of(*actual.owner, actual.index).type;
             if (formal_type.scalar != actual_type.scalar || formal_type.scalar_size() != actual_type.scalar_size())
                 throw DataFileError(parent_path, assoc->line, port.name,
                                     "type mismatch: port is " + describe(formal_type) + ", actual '" + assoc->text +
@@ -202,7 +202,11 @@ private:
                 throw DataFileError(parent_path, assoc->line, port.name,
                                     "width mismatch: port has " + std::to_string(formal_type.scalar_count()) +
                                         " elements, actual '" + assoc->text + "' has " + std::to_string(actual.count));
-            attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
+            // A port collapsed onto the whole of its actual shares the actual's view.
+            if (actual.first == 0 && actual.count == actual.view->count)
+                share_view(inst, i, actual.view);
+            else
+                attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
         }
     }
 
@@ -248,6 +252,8 @@ private:
         qni_driver& drv = d.drivers.emplace_back();
         drv.number = uint32_t(d.drivers.size() - 1);
         drv.target = target.view;
+        drv.target_owner = target.owner;
+        drv.target_index = target.index;
         drv.drive_first = driven.first;
         drv.drive_count = driven.count;
         drv.element_size = target.view->net->element_size;
@@ -362,7 +368,7 @@ void build_tables(DesignTables& d) {
 
 std::string driver_name(const qni_driver& d) {
     if (!d.owner) return engine().driver_names.at(d.number);
-    return d.owner->name() + " -> " + d.target->path();
+    return d.owner->name() + " -> " + target_path(d);
 }
 
 void add_source(uint32_t element, uint32_t slot) {

@@ -13,6 +13,7 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/core/time_text.h"
+#include "platform/engine/elaboration/nets.h"
 #include "platform/engine/kernel/transactions.h"
 
 using namespace nelto::engine;
@@ -137,7 +138,7 @@ void check_driven(const qni_driver* d, int32_t first, int32_t count) {
         outside = end;
     else
         return;
-    fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + d->target->path() +
+    fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + target_path(*d) +
              ", which it does not drive");
 }
 
@@ -160,7 +161,7 @@ void first_transaction(qni_driver* d, int32_t first, int32_t count, int64_t dela
     const uint32_t size = d->target->count;
     if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > size)
         fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
-                 " of " + d->target->path() + ", which has " + std::to_string(size) + " elements");
+                 " of " + target_path(*d) + ", which has " + std::to_string(size) + " elements");
     check_driven(d, first, count);
     Engine& e = engine();
     DesignTables& t = e.design;
@@ -245,7 +246,7 @@ extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t positi
     const qni_signal* v = view_of(s);
     int32_t low = std::min(position, position_again), high = std::max(position, position_again);
     if (low < 0 || uint32_t(high) >= v->count)
-        fail_run("event test of element " + std::to_string(high) + " of " + v->path() + ", which has " +
+        fail_run("event test of element " + std::to_string(high) + " of " + record_path(s) + ", which has " +
                  std::to_string(v->count) + " elements");
     const Engine& e = engine();
     const uint64_t cycle = e.kernel.cycle;
@@ -313,7 +314,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     qni_driver* d = record->engine;
     const int64_t time = due_time(delay, "waveform element");
     if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count)
-        fail_run("waveform element beyond the elements of " + d->target->path());
+        fail_run("waveform element beyond the elements of " + target_path(*d));
     check_driven(d, first, count);
     Engine& e = engine();
     DesignTables& t = e.design;
@@ -321,7 +322,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     for (int32_t j = 0; j < count; ++j) {
         const DriverSlot& s = t.slots[base + uint32_t(j)];
         if (time <= d->wave_time || last_pending_time(t, s) >= time)
-            fail_run("waveform elements of an assignment to " + d->target->path() + " are not in ascending time order");
+            fail_run("waveform elements of an assignment to " + target_path(*d) + " are not in ascending time order");
     }
     for (int32_t j = 0; j < count; ++j) {
         const uint32_t id = base + uint32_t(j);

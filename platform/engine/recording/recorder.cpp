@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/engine/core/engine_state.h"
+#include "platform/engine/elaboration/nets.h"
 #include "platform/engine/recording/glob.h"
 #include "platform/engine/recording/output_file.h"
 #include "platform/engine/recording/vcd_writer.h"
@@ -64,10 +65,10 @@ public:
         for (size_t index = 0; index < inst.signal_count(); ++index) {
             const qni_signal* view = inst.signal(index);
             if (!view) continue;
-            const std::string path = view->path();
+            const std::string path = signal_path(inst, index);
             if (!wanted(path)) continue;
             VcdKind kind;
-            if (!vcd_kind(*view->type(), kind)) continue;
+            if (!vcd_kind(*declaration_of(inst, index).type, kind)) continue;
             Net* net = view->net;
             auto key = std::make_tuple(net, view->first, view->count);
             std::string name = path.substr(path.rfind(':') + 1);
