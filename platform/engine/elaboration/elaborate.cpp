@@ -119,7 +119,9 @@ private:
                          std::map<std::string, std::map<std::string, Value>>& child_parameters) {
         const UnitData& unit = *inst.unit;
         std::map<std::string, Value> values;
-        if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end()) values = given->second;
+        // Each child's results are taken once, by its own label.
+        if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end())
+            values = std::move(given->second);
         const UnitData& child_unit = child_data(unit, child_decl);
         refuse_cycle(inst, child_decl);
         for (const auto& given : values)  // results of elaboration calls
