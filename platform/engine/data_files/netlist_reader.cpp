@@ -207,13 +207,25 @@ private:
 
 SignalRef parse_signal_ref(std::string_view text, const std::string& path, int line, const std::string& item) {
     text = trim(text);
-    if (is_identifier(text)) {  // a whole signal, as most references are
-        SignalRef ref;
-        ref.name = to_lower(text);
-        ref.line = line;
-        return ref;
+    // A whole signal, as most references are, or one element of it by a plain index: "a", "a(3)".
+    const size_t open = text.find('(');
+    const std::string_view name = text.substr(0, open);
+    int32_t index = 0;
+    bool plain = is_identifier(name);
+    if (plain && open != std::string_view::npos) {
+        const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+        plain = text.back() == ')' && !digits.empty() && digits.size() <= 9 && (digits[0] != '0' || digits.size() == 1);
+        for (size_t k = 0; plain && k < digits.size(); ++k) {
+            plain = digits[k] >= '0' && digits[k] <= '9';
+            index = index * 10 + (digits[k] - '0');
+        }
     }
-    return RefScanner(text, path, line, item).parse();
+    if (!plain) return RefScanner(text, path, line, item).parse();
+    SignalRef ref;
+    ref.name = to_lower(name);
+    ref.line = line;
+    if (open != std::string_view::npos) ref.slice = Range{index, index, 0};  // takes the signal's direction when checked
+    return ref;
 }
 
 void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string& path, const std::string& item,
@@ -232,12 +244,12 @@ void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string&
     if (!type.is_array()) fail("'" + ref.name + "' is not an array; it has no elements to select");
     Range& s = *ref.slice;
     if (s.direction == 0) s.direction = type.range.direction;
-    const std::string shown = "'" + ref.name + "(" + describe_range(s) + ")'";
+    const auto shown = [&] { return "'" + ref.name + "(" + describe_range(s) + ")'"; };
     if (s.direction != type.range.direction)
-        fail(shown + " runs the other way than '" + ref.name + "' (" + describe_range(type.range) + ")");
-    if (s.length() == 0) fail(shown + " is an empty slice");
+        fail(shown() + " runs the other way than '" + ref.name + "' (" + describe_range(type.range) + ")");
+    if (s.length() == 0) fail(shown() + " is an empty slice");
     if (!type.range.contains(s.left) || !type.range.contains(s.right))
-        fail(shown + " is outside the range of '" + ref.name + "' (" + describe_range(type.range) + ")");
+        fail(shown() + " is outside the range of '" + ref.name + "' (" + describe_range(type.range) + ")");
 }
 
 void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names) {

@@ -25,10 +25,24 @@ namespace {
 // Arrays and inline tables nested deeper than this are left to the full parser (and its depth check).
 constexpr int kMaxPlainDepth = 32;
 
-bool is_key_character(char c) {
+constexpr bool is_key_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
-bool is_text_character(char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }
+constexpr bool is_text_character(char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }
+
+// Byte classes, looked up once per byte: a bare key's characters, and the characters a string
+// holds as they stand (no quotes, no backslash, nothing outside printable ASCII and tab).
+struct ByteClasses {
+    bool key[256] = {};
+    bool plain_text[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 0; c < 256; ++c) {
+            key[c] = is_key_character(char(c));
+            plain_text[c] = is_text_character(char(c)) && c != '"' && c != '\'' && c != '\\';
+        }
+    }
+};
+constexpr ByteClasses kBytes;
 // What may follow a number or a boolean.
 bool ends_value(char c) { return c == ' ' || c == '\t' || c == '\n' || c == ',' || c == ']' || c == '}' || c == '#'; }
 
@@ -120,7 +134,7 @@ private:
 
     std::string_view key() {
         const size_t start = at_;
-        while (!at_end() && is_key_character(peek())) ++at_;
+        while (!at_end() && kBytes.key[static_cast<unsigned char>(peek())]) ++at_;
         return text_.substr(start, at_ - start);
     }
 
@@ -202,7 +216,11 @@ private:
         if (text_.substr(at_, 3) == "\"\"\"") return multi_line_string(node);
         const size_t start = ++at_;
         while (!at_end() && peek() != quote) {
-            if (!is_text_character(peek()) || peek() == '\\') return false;
+            if (kBytes.plain_text[static_cast<unsigned char>(peek())]) {
+                ++at_;
+                continue;
+            }
+            if (peek() != '"' && peek() != '\'') return false;  // the other quote stands as it is
             ++at_;
         }
         if (at_end()) return false;
