@@ -44,7 +44,10 @@ extern "C" void* qni_base_array_concat(void* /*reserved*/, vector_bounds* out_bo
         int32_t element;
         const vector_bounds* bounds;
     };
-    std::vector<Piece> pieces;
+    // Kept from call to call: a concatenation allocates nothing once the list has grown (the
+    // engine calls no process or subprogram while one is built).
+    static std::vector<Piece> pieces;
+    pieces.clear();
     int64_t total = 0;
     va_list args;
     va_start(args, result_type);
