@@ -257,6 +257,11 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
 
 [[noreturn, gnu::noinline, gnu::cold]] void no_signal() { fail_run("signal query on a record that names no signal"); }
 
+[[noreturn, gnu::noinline, gnu::cold]] void event_test_outside(const signal_record* s, int32_t high, uint32_t count) {
+    fail_run("event test of element " + std::to_string(high) + " of " + record_path(s) + ", which has " +
+             std::to_string(count) + " elements");
+}
+
 inline qni_signal* view_of(signal_record* s) {
     if (!s || !s->engine) [[unlikely]] no_signal();
     return s->engine;
@@ -282,8 +287,7 @@ extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t positi
     const qni_signal* v = view_of(s);
     int32_t low = std::min(position, position_again), high = std::max(position, position_again);
     if (low < 0 || uint32_t(high) >= v->count) [[unlikely]]
-        fail_run("event test of element " + std::to_string(high) + " of " + record_path(s) + ", which has " +
-                 std::to_string(v->count) + " elements");
+        event_test_outside(s, high, v->count);
     const Engine& e = live_engine();
     const uint64_t cycle = e.kernel.cycle;
     const ElementInfo* elements = e.design.elements.data() + v->element;
