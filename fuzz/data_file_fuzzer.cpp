@@ -1,13 +1,34 @@
-// libFuzzer target: any input either reads as a unit or fails with a DataFileError, and every
-// value read prints and reads back unchanged (fuzz/value_round_trip.h).
+// libFuzzer target: any input either reads as a unit or fails with a DataFileError, every value
+// read prints and reads back unchanged (fuzz/value_round_trip.h), and text that the plain-form
+// reader takes reads the same with the full TOML parser.
 #include <cstdio>
 #include <cstdlib>
 
 #include "fuzz/value_round_trip.h"
 #include "platform/engine/data_files/data_file.h"
+#include "platform/engine/data_files/toml_tree.h"
+
+namespace {
+
+void check_plain_form(std::string_view text) {
+    using namespace nelto::engine::data_file_detail;
+    TomlTree plain;
+    if (!read_plain_toml(text, plain)) return;
+    try {
+        if (tree_of(toml::parse(text, std::string_view("fuzz.didat"))).root() == plain.root()) return;
+        std::fprintf(stderr, "the plain-form reader reads the text otherwise than the full parser\n");
+    } catch (const toml::parse_error& e) {
+        std::fprintf(stderr, "the plain-form reader took text the full parser refuses: %s\n",
+                     std::string(e.description()).c_str());
+    }
+    std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace nelto::engine;
+    check_plain_form(std::string_view(reinterpret_cast<const char*>(data), size));
     try {
         const UnitData unit = parse_unit(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.didat");
         if (const std::string fault = nelto::fuzz::round_trip_fault(unit); !fault.empty()) {

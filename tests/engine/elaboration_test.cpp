@@ -639,6 +639,62 @@ TEST_F(Elaboration, PortsAreAssociatedByTheModeRules) {
     }
 }
 
+// The same rules where the enclosing unit is itself an instance: each of its ports lies on the
+// whole of a signal of the unit above it (and shares that signal's view), and is still the port
+// whose mode counts, not the signal it lies on.
+TEST_F(Elaboration, PortModeRulesHoldForPortsLyingOnTheirParentsSignals) {
+    const std::string wrapper = R"d(format = 1
+unit = "fx_wrap"
+kind = "architecture"
+source = "fx_wrap.vhd"
+signals = [
+  { name = "w_in", type = "std_logic" },
+  { name = "w_out", type = "std_logic" },
+  { name = "w_inout", type = "std_logic" },
+  { name = "w_buffer", type = "std_logic" },
+  { name = "w_bus", type = "std_logic_vector(1 downto 0)" },
+]
+[[instances]]
+name = "o"
+unit = "fx_outer"
+ports = { a_in = "w_in", a_out = "w_out", a_inout = "w_inout", a_buffer = "w_buffer", a_bus = "w_bus" }
+)d";
+    struct Case {
+        const char* formal;
+        const char* actual;
+        const char* refusal;  // empty: it elaborates
+    };
+    const Case cases[] = {
+        {"f_in", "a_out", "a port of mode in cannot be associated with 'a_out', a port of mode out"},
+        {"f_out", "a_in", "a port of mode out cannot be associated with 'a_in', a port of mode in"},
+        {"f_buffer", "a_inout", "a port of mode buffer cannot be associated with 'a_inout', a port of mode inout"},
+        {"f_inout", "a_buffer", "a port of mode inout cannot be associated with 'a_buffer', a port of mode buffer"},
+        {"f_out", "a_bus(1)", "a port of mode out cannot be associated with 'a_bus(1)', a port of mode in"},
+        {"f_in", "a_inout", ""},
+        {"f_out", "a_out", ""},
+        {"f_inout", "a_inout", ""},
+        {"f_buffer", "a_buffer", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.formal) + " on " + c.actual);
+        TestBench local;
+        local.add_unit(kModesChild, process_table_of(1));
+        local.add_unit(kModesParent + "[[instances]]\nname = \"u\"\nunit = \"fx_modes\"\nports = { " + c.formal +
+                       " = \"" + c.actual + "\" }\n");
+        local.add_unit(wrapper);
+        try {
+            local.elaborate("fx_wrap");
+            EXPECT_STREQ(c.refusal, "") << "elaborated";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.formal) << e.what();
+            EXPECT_NE(e.detail().find(c.refusal), std::string::npos) << e.what();
+            EXPECT_NE(std::string(c.refusal), "") << e.what();
+            EXPECT_EQ(e.file(), "<text of fx_outer>") << e.what();
+            EXPECT_EQ(e.line(), 16) << e.what();
+        }
+    }
+}
+
 // Faults of the registrations and netlists that would otherwise call a wrong address or
 // recurse without end: each is refused before anything is called.
 TEST_F(Elaboration, CallsAndInstancesThatCannotBeMadeAreRefused) {

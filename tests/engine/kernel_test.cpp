@@ -597,6 +597,115 @@ TEST_F(Kernel, FailedChecksEndTheRunAndNeverReturn) {
     }
 }
 
+// A port that shares its actual's net: the kernel's faults name the signal as the process that
+// caused them knows it, the port of the child, not the signal of the parent it lies on.
+const char* kPortChild = R"d(format = 1
+unit = "fx_port_child"
+kind = "architecture"
+source = "fx_port_child.vhd"
+[[ports]]
+name = "p"
+mode = "inout"
+type = "bit_vector(3 downto 0)"
+[[processes]]
+name = "p0"
+waits = [["p"]]
+drivers = [{ target = "p(3 downto 2)", port = true }]
+[[processes]]
+name = "p1"
+waits = []
+drivers = [{ target = "p(1 downto 0)", port = true }]
+)d";
+const char* kPortTop = R"d(format = 1
+unit = "fx_port_top"
+kind = "architecture"
+source = "fx_port_top.vhd"
+[[signals]]
+name = "s"
+type = "bit_vector(3 downto 0)"
+[[instances]]
+name = "u"
+unit = "fx_port_child"
+ports = { p = "s" }
+)d";
+
+TEST_F(Kernel, FaultsOnACollapsedPortNameThePort) {
+    struct Case {
+        const char* name;
+        int slot;
+        std::function<void(char*)> fault;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"event test", 0,
+         [](char* image) { qni_signal_has_event_indexed(signal(image, "fx_port_child", "p"), 9, 9); },
+         "event test of element 9 of :fx_port_top:u:p, which has 4 elements"},
+        {"assignment", 0,
+         [](char* image) { qni_driver_first_trans_delta(driver(image, "fx_port_child", "p0_p_3_2"), 4, 1, 0); },
+         "assignment to elements 4 .. 4 of :fx_port_top:u:p, which has 4 elements"},
+        {"undriven element", 1,
+         [](char* image) { qni_driver_first_trans_delta(driver(image, "fx_port_child", "p1_p_1_0"), 0, 1, 0); },
+         ":fx_port_top:u:p1 assigns element 0 of :fx_port_top:u:p, which it does not drive"},
+        {"waveform", 0,
+         [](char* image) {
+             qni_driver_first_trans_delta(driver(image, "fx_port_child", "p0_p_3_2"), 0, 1, 1 * ns);
+             qni_driver_subsequent_trans_delta(driver(image, "fx_port_child", "p0_p_3_2"), 3, 2, 2 * ns);
+         },
+         "waveform element beyond the elements of :fx_port_top:u:p"},
+    };
+    for (const Case& c : cases) {
+        TestBench local;
+        clear_scripts();
+        local.add_unit(kPortChild, process_table_of(2));
+        local.add_unit(kPortTop);
+        scripts[c.slot] = c.fault;
+        local.elaborate("fx_port_top");
+        EXPECT_EQ(local.run_for(10 * ns), RunEnd::stopped) << c.name;
+        ASSERT_EQ(local.reports().size(), 1u) << c.name;
+        EXPECT_NE(local.reports()[0].message.find(c.message), std::string::npos)
+            << c.name << ": " << local.reports()[0].message;
+    }
+}
+
+// Two drivers of an unresolved element are refused naming the driven port, not the signal of
+// the parent it lies on.
+TEST_F(Kernel, TwoDriversOfACollapsedPortNameThePort) {
+    std::string child = kPortChild;
+    child.replace(child.find("p(3 downto 2)"), std::string("p(3 downto 2)").size(), "p");
+    bench.add_unit(child, process_table_of(2));
+    bench.add_unit(kPortTop);
+    try {
+        bench.elaborate("fx_port_top");
+        ADD_FAILURE() << "two drivers of an unresolved element were taken";
+    } catch (const nelto::engine::DataFileError& e) {
+        EXPECT_EQ(e.detail(), "signal is not resolved but element 2 has 2 drivers (p0 -> :fx_port_top:u:p; "
+                              "p1 -> :fx_port_top:u:p)");
+    }
+}
+
+// The test bench names a port and the signal it lies on each by its own name: driving both of
+// an unresolved signal is refused, naming the one already driven.
+TEST_F(Kernel, TestBenchNamesACollapsedPortByItsOwnName) {
+    std::string child = kPortChild;
+    for (const std::string slice : {"p(3 downto 2)", "p(1 downto 0)"}) {
+        const std::string drivers = "drivers = [{ target = \"" + slice + "\", port = true }]";
+        child.replace(child.find(drivers), drivers.size(), "drivers = []");
+    }
+    bench.add_unit(child, process_table_of(2));
+    bench.add_unit(kPortTop);
+    bench.elaborate("fx_port_top");
+    bench.set("u.p", "1010");
+    bench.run_for(1 * ns);
+    EXPECT_EQ(bench.get("s"), "1010");
+    EXPECT_EQ(bench.get("u.p"), "1010");
+    try {
+        bench.set("s", "0000");
+        ADD_FAILURE() << "a second driver of an unresolved signal was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "test bench: :fx_port_top:s is driven by test bench -> :fx_port_top:u:p");
+    }
+}
+
 TEST_F(Kernel, ChecksPassInRangeAndForNullSlices) {
     EXPECT_NO_FATAL_FAILURE(qni_vhdl_check_range_of_index(7, 0, -1, 0));
     qni_vhdl_check_range_of_slice(7, 0, -1, 3, 4, -1);  // a null slice, however placed

@@ -76,6 +76,36 @@ TEST_F(Prefetch, HandsOutWhatLoadUnitReadsErrorsIncluded) {
     EXPECT_NE(expected_[3].find("vesk/syntax.didat:5: TOML syntax error"), std::string::npos) << expected_[3];
 }
 
+// What the reader of a file makes of the unit comes with it, whichever thread read it; a file
+// that fails to read comes with its error alone.
+struct UnitName : UnitPreparation {
+    std::string name;
+};
+std::unique_ptr<UnitPreparation> name_of(const UnitData& unit) {
+    auto prepared = std::make_unique<UnitName>();
+    prepared->name = unit.name;
+    return prepared;
+}
+
+TEST_F(Prefetch, HandsOverWhatTheReaderMadeOfEachUnit) {
+    for (const int helpers : {0, 3}) {
+        SCOPED_TRACE(std::to_string(helpers) + " helpers");
+        start_prefetch(files_, helpers, &name_of);
+        for (const PrefetchFile& f : files_) {
+            try {
+                const std::optional<PrefetchedUnit> read = take_prefetched(f.file, f.display_path);
+                ASSERT_TRUE(read.has_value());
+                const auto* prepared = dynamic_cast<const UnitName*>(read->prepared.get());
+                ASSERT_NE(prepared, nullptr) << f.display_path;
+                EXPECT_EQ(prepared->name, read->unit.name);
+            } catch (const DataFileError& e) {
+                EXPECT_EQ(std::string("error ") + e.what(), outcome(f.file, f.display_path));
+            }
+        }
+        stop_prefetch();
+    }
+}
+
 // A file is handed out once; asked for again, under another name, or when it was never listed,
 // it is read afresh from disk, so an edit made since shows.
 TEST_F(Prefetch, ReadsAfreshWhatWasTakenOrNeverListed) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/data_files/data_file.h"
 #include "platform/engine/core/diagnostics.h"
+#include "platform/engine/core/prefetch_units.h"
 #include "platform/engine/core/interrupts.h"
 #include "platform/engine/elaboration/std_standard.h"
 #include "platform/engine/layout/fingerprint.h"
@@ -24,6 +25,7 @@ void Engine::reset() {
     packages.clear();
     package_order.clear();
     bench_drivers.clear();
+    driver_names.clear();
     processes.clear();
     design.~DesignTables();
     new (&design) DesignTables();
@@ -91,6 +93,7 @@ std::string Engine::data_roots_text() const {
 const UnitData& Engine::unit(const std::string& name) {
     if (auto it = unit_data.find(name); it != unit_data.end()) return *it->second;
     UnitData data;
+    std::unique_ptr<UnitPreparation> prepared;  // a file read ahead comes laid out
     bool from_file = false;
     auto reg = units.find(name);
     if (name == kStdStandardName && reg == units.end()) {
@@ -106,7 +109,12 @@ const UnitData& Engine::unit(const std::string& name) {
         const std::string file = resolve_data_path(reg->second.path);
         from_file = true;
         try {
-            data = load_unit(file, reg->second.path);
+            if (std::optional<PrefetchedUnit> read = take_prefetched(file, reg->second.path)) {
+                data = std::move(read->unit);
+                prepared = std::move(read->prepared);
+            } else {
+                data = load_unit(file, reg->second.path);
+            }
         } catch (const DataFileError& error) {
             // A file that is not there: say where it was looked for.
             std::error_code ec;
@@ -119,8 +127,15 @@ const UnitData& Engine::unit(const std::string& name) {
                                                          "', registered as '" + name + "'");
     // The unit's code reaches its image by the offsets it was compiled with.
     data.read_from_file = from_file;
-    auto layout = std::make_unique<Layout>(compute_layout(data));
-    check_compiled_layout(data, *layout, from_file);
+    std::unique_ptr<Layout> layout;
+    if (auto* laid_out = dynamic_cast<PreparedLayout*>(prepared.get())) {
+        if (laid_out->error) std::rethrow_exception(laid_out->error);
+        layout = std::make_unique<Layout>(std::move(*laid_out->layout));
+        check_compiled_layout(data, *layout, from_file, laid_out->fingerprint);
+    } else {
+        layout = std::make_unique<Layout>(compute_layout(data));
+        check_compiled_layout(data, *layout, from_file);
+    }
     layouts[name] = std::move(layout);
     auto [it, inserted] = unit_data.emplace(name, std::make_unique<UnitData>(std::move(data)));
     return *it->second;

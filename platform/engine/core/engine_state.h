@@ -219,6 +219,10 @@ struct DesignTables {
     std::vector<std::unique_ptr<char[]>> image_chunks;
     char* image_chunk = nullptr;
     size_t image_used = 0;
+    // The instances' paths, one after the other.
+    std::vector<std::unique_ptr<char[]>> path_chunks;
+    char* path_chunk = nullptr;
+    size_t path_left = 0;
     char* resolution_image = nullptr;
 };
 
@@ -258,6 +262,7 @@ public:
     std::vector<std::unique_ptr<qni_type>> owned_types;
     std::vector<std::unique_ptr<char[]>> owned_storage;
     std::vector<qni_driver*> bench_drivers;
+    std::map<uint32_t, std::string> driver_names;  // drivers without an owning process, by number
     bool elaborated = false;
 
     // Kernel.

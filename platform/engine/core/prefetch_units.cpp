@@ -4,13 +4,25 @@
 #include <thread>
 
 #include "platform/engine/core/engine_state.h"
-#include "platform/engine/data_files/prefetch.h"
+#include "platform/engine/layout/fingerprint.h"
 
 namespace nelto::engine {
 
 namespace {
 // Helper threads beside the main thread: the machine is shared, a few are enough.
 constexpr unsigned kMaxHelpers = 3;
+
+std::unique_ptr<UnitPreparation> lay_out(const UnitData& unit) {
+    auto prepared = std::make_unique<PreparedLayout>();
+    try {
+        prepared->layout = compute_layout(unit);
+        prepared->fingerprint = layout_fingerprint(unit, *prepared->layout);
+    } catch (...) {
+        prepared->layout.reset();
+        prepared->error = std::current_exception();
+    }
+    return prepared;
+}
 }  // namespace
 
 void prefetch_registered_units() {
@@ -23,7 +35,7 @@ void prefetch_registered_units() {
         if (reg.text.empty()) files.push_back({e.resolve_data_path(reg.path), reg.path});
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    start_prefetch(std::move(files), int(std::min(kMaxHelpers, cores - 1)));
+    start_prefetch(std::move(files), int(std::min(kMaxHelpers, cores - 1)), &lay_out);
 }
 
 }  // namespace nelto::engine

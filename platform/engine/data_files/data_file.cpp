@@ -1,6 +1,7 @@
 // Reading a unit's data file: the header fields, [[types]] and the object declarations; the
 // processes, instances and elaboration calls are read by their own parts.
 #include <map>
+#include <unordered_map>
 
 #include "platform/engine/core/whole_file.h"
 #include "platform/engine/data_files/data_file_internal.h"
@@ -34,7 +35,7 @@ constexpr ObjectSection kObjectSections[] = {
 
 class UnitReader {
 public:
-    UnitReader(const toml::table& root, UnitData& unit) : root_(root), unit_(unit) {}
+    UnitReader(const TomlNode& root, UnitData& unit) : root_(root), unit_(unit) {}
 
     void read() {
         header();
@@ -51,11 +52,11 @@ private:
 
     void header() {
         FieldReader f(root_, path());
-        const toml::node& format = f.need("format");
+        const TomlNode& format = f.need("format");
         if (!format.is_integer()) f.fail("format", &format, "'format' must be an integer");
-        if (format.as_integer()->get() != kDataFormatVersion)
+        if (format.integer_value != kDataFormatVersion)
             f.fail("format", &format,
-                   "unsupported format version " + std::to_string(format.as_integer()->get()) + ", this engine reads " +
+                   "unsupported format version " + std::to_string(format.integer_value) + ", this engine reads " +
                        std::to_string(kDataFormatVersion));
         unit_.format = kDataFormatVersion;
         f.allow_only({"format", "unit", "kind", "source", "entity", "subprograms", "types", "ports", "signals",
@@ -75,7 +76,7 @@ private:
         unit_.subprogram_count = static_cast<int>(f.integer("subprograms", false, 0, INT32_MAX).value_or(0));
         if (unit_.kind == UnitKind::package)
             for (const std::string_view field : {"ports", "processes", "instances"})
-                if (const toml::node* node = f.find(field))
+                if (const TomlNode* node = f.find(field))
                     f.fail(field, node, "a package has no " + std::string(field));
     }
 
@@ -87,7 +88,7 @@ private:
 
     void types() {
         std::map<std::string, int> lines;
-        for (const toml::table* table : table_array(root_, "types", path())) {
+        for (const TomlNode* table : table_array(root_, "types", path())) {
             FieldReader f(*table, path());
             const std::string name = f.name();
             f.allow_only({"name", "type"});
@@ -103,7 +104,10 @@ private:
     }
 
     void objects(const ObjectSection& s) {
-        for (const toml::table* table : table_array(root_, s.field, path())) {
+        const std::vector<const TomlNode*> tables = table_array(root_, s.field, path());
+        (unit_.*s.list).reserve(tables.size());
+        names_.reserve(names_.size() + tables.size());
+        for (const TomlNode* table : tables) {
             FieldReader f(*table, path());
             ObjectDecl decl;
             decl.name = f.name();
@@ -118,8 +122,8 @@ private:
                 f.fail("name", f.find("name"),
                        "'" + decl.name + "' is already declared on line " + std::to_string(it->second));
 
-            const toml::node& type_node = f.need("type");
-            decl.type = parse_type(*f.string("type", true), unit_.types, path(), line_of(type_node), decl.name);
+            const TomlNode& type_node = f.need("type");
+            decl.type = type_of(f.text("type"), line_of(type_node), decl.name);
             if (decl.type->kind == Type::Kind::file || decl.type->kind == Type::Kind::access)
                 f.fail("type", &type_node, "a " + std::string(s.noun) + " cannot have a file or access type");
             if (decl.type->kind == Type::Kind::record && !s.records)
@@ -130,7 +134,7 @@ private:
                        "a " + std::string(s.noun) + " needs a constrained type; " + describe_type(*decl.type) +
                            " has no bounds");
 
-            const toml::node* value_node = s.value_required ? &f.need(s.value_field) : f.find(s.value_field);
+            const TomlNode* value_node = s.value_required ? &f.need(s.value_field) : f.find(s.value_field);
             count_bytes(decl.type->byte_size(), f);
             decl.value =
                 value_node ? value_from_toml(*value_node, decl.type, path(), decl.name) : default_value(decl.type);
@@ -167,9 +171,18 @@ private:
         return PortMode::in;
     }
 
-    const toml::table& root_;
+    // The type a text names once the unit's own types are read; a text met before is read once.
+    TypeRef type_of(std::string_view text, int line, const std::string& item) {
+        if (const auto known = types_by_text_.find(text); known != types_by_text_.end()) return known->second;
+        TypeRef type = parse_type(text, unit_.types, path(), line, item);
+        types_by_text_.emplace(text, type);
+        return type;
+    }
+
+    const TomlNode& root_;
     UnitData& unit_;
-    std::map<std::string, int> names_;  // objects of all sections: the line of each declaration
+    std::unordered_map<std::string, int> names_;  // objects of all sections: the line of each declaration
+    std::unordered_map<std::string_view, TypeRef> types_by_text_;
     uint64_t total_bytes_ = 0;
 };
 
@@ -179,17 +192,22 @@ UnitData parse_unit(std::string_view text, const std::string& path) {
     if (text.size() > kMaxDataFileBytes)
         throw DataFileError(path, 0, "", "the data file has " + std::to_string(text.size()) + " bytes, more than the " +
                                              std::to_string(kMaxDataFileBytes) + " a data file may have");
-    check_nesting(text, path);
-    toml::table root;
-    try {
-        root = toml::parse(text, path);
-    } catch (const toml::parse_error& e) {
-        throw DataFileError(path, std::max(1, static_cast<int>(e.source().begin.line)), "",
-                            "TOML syntax error: " + std::string(e.description()));
+    TomlTree tree;
+    if (!read_plain_toml(text, tree)) {
+        // Outside the plain form: the full parser reads it, or says what is wrong with it.
+        check_nesting(text, path);
+        toml::table root;
+        try {
+            root = toml::parse(text, path);
+        } catch (const toml::parse_error& e) {
+            throw DataFileError(path, std::max(1, static_cast<int>(e.source().begin.line)), "",
+                                "TOML syntax error: " + std::string(e.description()));
+        }
+        tree = tree_of(root);
     }
     UnitData unit;
     unit.path = path;
-    UnitReader(root, unit).read();
+    UnitReader(tree.root(), unit).read();
     return unit;
 }
 
@@ -214,7 +232,7 @@ UnitData data_file_detail::read_data_file(const std::filesystem::path& file, con
 }
 
 UnitData load_unit(const std::filesystem::path& file, const std::string& display_path) {
-    if (std::optional<UnitData> unit = take_prefetched(file.string(), display_path)) return std::move(*unit);
+    if (std::optional<PrefetchedUnit> read = take_prefetched(file.string(), display_path)) return std::move(read->unit);
     return read_data_file(file, display_path);
 }
 

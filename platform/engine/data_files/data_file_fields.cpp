@@ -53,47 +53,55 @@ std::string in_quotes(std::string_view text) {
     return s + "\"";
 }
 
-int line_of(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
-int line_of(const toml::key& key) { return static_cast<int>(key.source().begin.line); }
-
-FieldReader::FieldReader(const toml::table& table, const std::string& path, std::string item)
+FieldReader::FieldReader(const TomlNode& table, const std::string& path, std::string item)
     : table_(table), path_(path), item_(std::move(item)) {}
 
 std::string FieldReader::item_for(std::string_view field) const { return item_.empty() ? std::string(field) : item_; }
 
-void FieldReader::fail(std::string_view field, const toml::node* at, const std::string& message) const {
+void FieldReader::fail(std::string_view field, const TomlNode* at, const std::string& message) const {
     throw DataFileError(path_, at ? line_of(*at) : line(), item_for(field), message);
 }
 
 int FieldReader::line() const { return std::max(1, line_of(table_)); }
 
+// Of several unknown fields, the first in the order of their names is named.
 void FieldReader::allow_only(std::initializer_list<std::string_view> allowed) const {
-    for (auto&& [key, value] : table_) {
-        if (std::find(allowed.begin(), allowed.end(), key.str()) != allowed.end()) continue;
-        throw DataFileError(path_, line_of(key), item_for(key.str()), "unknown field '" + std::string(key.str()) + "'");
+    const TomlEntry* unknown = nullptr;
+    for (const TomlEntry& entry : table_.entries()) {
+        if (std::find(allowed.begin(), allowed.end(), entry.key) != allowed.end()) continue;
+        if (!unknown || entry.key < unknown->key) unknown = &entry;
     }
+    if (unknown)
+        throw DataFileError(path_, line_of(*unknown), item_for(unknown->key),
+                            "unknown field '" + std::string(unknown->key) + "'");
 }
 
-const toml::node* FieldReader::find(std::string_view field) const { return table_.get(field); }
+const TomlNode* FieldReader::find(std::string_view field) const { return table_.get(field); }
 
-const toml::node& FieldReader::need(std::string_view field) const {
-    const toml::node* node = find(field);
+const TomlNode& FieldReader::need(std::string_view field) const {
+    const TomlNode* node = find(field);
     if (!node) fail(field, nullptr, "missing field '" + std::string(field) + "'");
     return *node;
 }
 
 std::optional<std::string> FieldReader::string(std::string_view field, bool required) const {
-    const toml::node* node = required ? &need(field) : find(field);
+    const TomlNode* node = required ? &need(field) : find(field);
     if (!node) return std::nullopt;
     if (!node->is_string()) fail(field, node, "'" + std::string(field) + "' must be a string");
-    return node->as_string()->get();
+    return std::string(node->string());
+}
+
+std::string_view FieldReader::text(std::string_view field) const {
+    const TomlNode& node = need(field);
+    if (!node.is_string()) fail(field, &node, "'" + std::string(field) + "' must be a string");
+    return node.string();
 }
 
 std::optional<int64_t> FieldReader::integer(std::string_view field, bool required, int64_t min, int64_t max) const {
-    const toml::node* node = required ? &need(field) : find(field);
+    const TomlNode* node = required ? &need(field) : find(field);
     if (!node) return std::nullopt;
     if (!node->is_integer()) fail(field, node, "'" + std::string(field) + "' must be an integer");
-    const int64_t v = node->as_integer()->get();
+    const int64_t v = node->integer_value;
     if (v < min || v > max)
         fail(field, node,
              "'" + std::string(field) + "' is " + std::to_string(v) + ", it must lie in " + std::to_string(min) +
@@ -102,30 +110,30 @@ std::optional<int64_t> FieldReader::integer(std::string_view field, bool require
 }
 
 std::optional<bool> FieldReader::boolean(std::string_view field) const {
-    const toml::node* node = find(field);
+    const TomlNode* node = find(field);
     if (!node) return std::nullopt;
     if (!node->is_boolean()) fail(field, node, "'" + std::string(field) + "' must be true or false");
-    return node->as_boolean()->get();
+    return node->boolean_value;
 }
 
 std::string FieldReader::name() {
-    const auto text = string("name", true);
-    if (!is_identifier(*text)) fail("name", find("name"), in_quotes(*text) + " is not a valid name");
-    item_ = to_lower(*text);
+    const std::string_view written = text("name");
+    if (!is_identifier(written)) fail("name", find("name"), in_quotes(written) + " is not a valid name");
+    item_ = to_lower(written);
     return item_;
 }
 
-std::vector<const toml::table*> table_array(const toml::table& root, std::string_view field, const std::string& path) {
-    std::vector<const toml::table*> tables;
-    const toml::node* node = root.get(field);
+std::vector<const TomlNode*> table_array(const TomlNode& root, std::string_view field, const std::string& path) {
+    std::vector<const TomlNode*> tables;
+    const TomlNode* node = root.get(field);
     if (!node) return tables;
     const std::string message =
         "'" + std::string(field) + "' must be an array of tables ([[" + std::string(field) + "]])";
-    const toml::array* array = node->as_array();
-    if (!array) throw DataFileError(path, line_of(*node), std::string(field), message);
-    for (const toml::node& element : *array) {
+    if (!node->is_array()) throw DataFileError(path, line_of(*node), std::string(field), message);
+    tables.reserve(node->count);
+    for (const TomlNode& element : node->array()) {
         if (!element.is_table()) throw DataFileError(path, line_of(element), std::string(field), message);
-        tables.push_back(element.as_table());
+        tables.push_back(&element);
     }
     return tables;
 }

@@ -8,9 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <toml++/toml.h>
-
 #include "platform/engine/data_files/data_file.h"
+#include "platform/engine/data_files/toml_tree.h"
 
 namespace nelto::engine::data_file_detail {
 
@@ -63,32 +62,34 @@ std::optional<int64_t> parse_time(std::string_view text, std::string& error);
 bool is_integer_text(std::string_view text);
 bool is_real_text(std::string_view text);  // "1.5", "-2.0e-3", "1e20" (what %.17g prints)
 // A value written in the data file, checked against `type` (see docs/data-files.md).
-Value value_from_toml(const toml::node& node, const TypeRef& type, const std::string& path, const std::string& item);
+Value value_from_toml(const TomlNode& node, const TypeRef& type, const std::string& path, const std::string& item);
 
 // ---- TOML tables ------------------------------------------------------------------------
 
-int line_of(const toml::node& node);
-int line_of(const toml::key& key);
+inline int line_of(const TomlNode& node) { return node.line; }
+inline int line_of(const TomlEntry& entry) { return entry.line; }  // the key's line
 
 // Reads the fields of one TOML table and reports faults with the file, the line and the item:
 // the declaration's name once known, else the field concerned.
 class FieldReader {
 public:
     // `item` names the faults from the start (a table nested in a named declaration).
-    FieldReader(const toml::table& table, const std::string& path, std::string item = {});
+    FieldReader(const TomlNode& table, const std::string& path, std::string item = {});
 
     // Fails on any field not in `allowed`.
     void allow_only(std::initializer_list<std::string_view> allowed) const;
     // Reads the required "name" field as an identifier (lower-cased) and makes it the item.
     std::string name();
 
-    const toml::node* find(std::string_view field) const;
-    const toml::node& need(std::string_view field) const;
+    const TomlNode* find(std::string_view field) const;
+    const TomlNode& need(std::string_view field) const;
     std::optional<std::string> string(std::string_view field, bool required) const;
+    // A required string field, as it stands in the document.
+    std::string_view text(std::string_view field) const;
     std::optional<int64_t> integer(std::string_view field, bool required, int64_t min, int64_t max) const;
     std::optional<bool> boolean(std::string_view field) const;
 
-    [[noreturn]] void fail(std::string_view field, const toml::node* at, const std::string& message) const;
+    [[noreturn]] void fail(std::string_view field, const TomlNode* at, const std::string& message) const;
     int line() const;
     const std::string& item() const { return item_; }
     const std::string& path() const { return path_; }
@@ -96,13 +97,13 @@ public:
     std::string item_for(std::string_view field) const;
 
 private:
-    const toml::table& table_;
+    const TomlNode& table_;
     const std::string& path_;
     std::string item_;
 };
 
 // The elements of the array of tables `field` of `root` (none when absent).
-std::vector<const toml::table*> table_array(const toml::table& root, std::string_view field, const std::string& path);
+std::vector<const TomlNode*> table_array(const TomlNode& root, std::string_view field, const std::string& path);
 
 // ---- the unit's names -------------------------------------------------------------------
 
@@ -128,13 +129,15 @@ private:
 // "a", "a(3)", "a(7 downto 4)", "pkg.a"; syntax only (names lower-cased).
 SignalRef parse_signal_ref(std::string_view text, const std::string& path, int line, const std::string& item);
 // Checks that an own reference names a port or signal and that its slice lies in the signal's
-// range in the signal's direction; fills in the direction of a one-element slice.
+// range in the signal's direction; fills in the direction of a one-element slice. A fault names
+// the reference's `context` ("driver", "wait point 2"), or "port 'd'" for context "port" and
+// formal "d".
 void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string& path, const std::string& item,
-                      const std::string& context);
+                      std::string_view context, std::string_view formal = {});
 
-void read_processes(const toml::table& root, UnitData& unit, const NameIndex& names);
-void read_instances(const toml::table& root, UnitData& unit, const NameIndex& names);
-void read_elaboration(const toml::table& root, UnitData& unit, const NameIndex& names);
+void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names);
+void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names);
+void read_elaboration(const TomlNode& root, UnitData& unit, const NameIndex& names);
 
 // Reads and parses a data file from disk, as load_unit does when nothing was prefetched.
 UnitData read_data_file(const std::filesystem::path& file, const std::string& display_path);

@@ -82,7 +82,7 @@ class CallReader {
 public:
     CallReader(UnitData& unit, const NameIndex& names) : unit_(unit), names_(names) {}
 
-    ElabCall read(const toml::table& table) {
+    ElabCall read(const TomlNode& table) {
         FieldReader f(table, unit_.path);
         ElabCall call;
         if (f.find("name")) {
@@ -120,29 +120,29 @@ public:
 
 private:
     void arguments(const FieldReader& f, const Signature& sig, ElabCall& call) {
-        const toml::node& args = f.need("args");
+        const TomlNode& args = f.need("args");
         if (!args.is_array()) f.fail("args", &args, "'args' must be an array of argument tables");
         std::string letters;
         for (const char c : sig.arguments)
             if (c != 'o') letters += c;
-        const toml::array& list = *args.as_array();
+        const std::span<const TomlNode> list = args.array();
         if (list.size() != letters.size())
             f.fail("args", &args,
                    "signature '" + sig.text + "' takes " + std::to_string(letters.size()) +
                        " argument(s) but 'args' has " + std::to_string(list.size()));
         for (size_t i = 0; i < list.size(); ++i) {
-            const toml::node& node = list[i];
+            const TomlNode& node = list[i];
             const std::string context = "argument " + std::to_string(i + 1);
             if (!node.is_table()) f.fail("args", &node, context + " must be a table such as { int = 5 }");
-            call.args.push_back(argument(*node.as_table(), letters[i], context, f.item_for("args")));
+            call.args.push_back(argument(node, letters[i], context, f.item_for("args")));
             if (call.args.back().kind == CallArg::Kind::image)
-                check_image(call, call.args.back(), *node.as_table(), context, f.item_for("args"));
+                check_image(call, call.args.back(), node, context, f.item_for("args"));
         }
     }
 
     // An image argument passes the image the called subprogram belongs to: the unit's own
     // ("self", or the unit's own name) to its own table, a package's to that package's table.
-    void check_image(const ElabCall& call, CallArg& arg, const toml::table& table, const std::string& context,
+    void check_image(const ElabCall& call, CallArg& arg, const TomlNode& table, const std::string& context,
                      const std::string& item) {
         if (arg.name == unit_.name) arg.name.clear();
         const std::string callee = call.package == unit_.name ? std::string() : call.package;
@@ -154,7 +154,7 @@ private:
         a.fail("image", a.find("image"), context + ": " + wanted + ", not " + given);
     }
 
-    CallArg argument(const toml::table& table, char letter, const std::string& context, const std::string& item) {
+    CallArg argument(const TomlNode& table, char letter, const std::string& context, const std::string& item) {
         FieldReader a(table, unit_.path, item);
         static constexpr std::string_view kKinds[] = {"int",    "enum",  "real",     "time",   "string",
                                                       "vector", "param", "constant", "result", "image"};
@@ -175,7 +175,7 @@ private:
         else
             a.allow_only({kind});
 
-        const toml::node& value = a.need(kind);
+        const TomlNode& value = a.need(kind);
         const auto fail = [&](const std::string& problem) { a.fail(kind, &value, context + ": " + problem); };
         const auto expect_letter = [&](std::string_view letters, const std::string& what) {
             if (letters.find(letter) == std::string_view::npos)
@@ -197,9 +197,9 @@ private:
             expect_letter("r", "a real");
             arg.kind = CallArg::Kind::real;
             if (value.is_integer())
-                arg.real = static_cast<double>(value.as_integer()->get());
+                arg.real = static_cast<double>(value.integer_value);
             else if (value.is_floating_point())
-                arg.real = value.as_floating_point()->get();
+                arg.real = value.real_value;
             else
                 fail("'real' must be a number");
         } else if (kind == "time") {
@@ -255,9 +255,9 @@ private:
     // {string = "abc"} (a STRING, 1 to n) or {vector = "0101", type = "..."} (by default
     // std_logic_vector(n-1 downto 0)).
     Value literal(const FieldReader& a, std::string_view kind, const std::string& item) {
-        const toml::node& value = a.need(kind);
+        const TomlNode& value = a.need(kind);
         if (kind == "string") return value_from_toml(value, builtin_type("string"), unit_.path, item);
-        if (const toml::node* type_node = a.find("type")) {
+        if (const TomlNode* type_node = a.find("type")) {
             const TypeRef type =
                 parse_type(*a.string("type", true), unit_.types, unit_.path, line_of(*type_node), item);
             if (!type->is_array())
@@ -271,8 +271,8 @@ private:
     }
 
     void result(const FieldReader& f, const Signature& sig, ElabCall& call) {
-        const toml::node* target = f.find("result");
-        const toml::node* type_node = f.find("result_type");
+        const TomlNode* target = f.find("result");
+        const TomlNode* type_node = f.find("result_type");
         if (sig.result == 'v') {
             if (target) f.fail("result", target, "a call with signature '" + sig.text + "' returns nothing");
             if (type_node) f.fail("result_type", type_node, "a call with signature '" + sig.text + "' returns nothing");
@@ -291,7 +291,7 @@ private:
         if (!target) return;
         if (!target->is_table())
             f.fail("result", target, "'result' must be { constant = ... } or { instance = ..., parameter = ... }");
-        FieldReader r(*target->as_table(), unit_.path, f.item_for("result"));
+        FieldReader r(*target, unit_.path, f.item_for("result"));
         const auto name_in = [&](std::string_view field) {
             const std::string text = *r.string(field, true);
             if (!is_identifier(text)) r.fail(field, r.find(field), in_quotes(text) + " is not a valid name");
@@ -333,9 +333,9 @@ private:
 
 }  // namespace
 
-void read_elaboration(const toml::table& root, UnitData& unit, const NameIndex& names) {
+void read_elaboration(const TomlNode& root, UnitData& unit, const NameIndex& names) {
     CallReader reader(unit, names);
-    for (const toml::table* table : table_array(root, "elaborate", unit.path))
+    for (const TomlNode* table : table_array(root, "elaborate", unit.path))
         unit.elaboration.push_back(reader.read(*table));
 }
 

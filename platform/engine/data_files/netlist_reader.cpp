@@ -4,9 +4,9 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "platform/engine/data_files/data_file_internal.h"
 
@@ -107,25 +107,13 @@ std::string noun_of(ObjectClass cls) {
     return "object";
 }
 
-// Entries of an inline table in the order they were written.
-std::vector<std::pair<const toml::key*, const toml::node*>> in_file_order(const toml::table& table) {
-    std::vector<std::pair<const toml::key*, const toml::node*>> entries;
-    for (auto&& [key, value] : table) entries.emplace_back(&key, &value);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        const auto& pa = a.first->source().begin;
-        const auto& pb = b.first->source().begin;
-        return pa.line != pb.line ? pa.line < pb.line : pa.column < pb.column;
-    });
-    return entries;
-}
-
 // The text of a TOML number or boolean as a literal.
-std::optional<std::string> scalar_text(const toml::node& n) {
-    if (const auto* i = n.as_integer()) return std::to_string(i->get());
-    if (const auto* b = n.as_boolean()) return std::string(b->get() ? "true" : "false");
-    if (const auto* f = n.as_floating_point()) {
+std::optional<std::string> scalar_text(const TomlNode& n) {
+    if (n.is_integer()) return std::to_string(n.integer_value);
+    if (n.is_boolean()) return std::string(n.boolean_value ? "true" : "false");
+    if (n.is_floating_point()) {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", f->get());
+        std::snprintf(buf, sizeof buf, "%.17g", n.real_value);
         std::string s = buf;
         if (s.find_first_of(".en") == std::string::npos) s += ".0";  // keep it a real literal
         return s;
@@ -133,10 +121,18 @@ std::optional<std::string> scalar_text(const toml::node& n) {
     return std::nullopt;
 }
 
+// Whether `text`, in any letter case, is `lower`.
+bool is_word(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i]) != lower[i]) return false;
+    return true;
+}
+
 // Whether `text` is a literal (as opposed to open or a signal reference); fails on a malformed one.
-bool is_literal(std::string_view text, const std::function<void(const std::string&)>& fail) {
-    const std::string lower = to_lower(text);
-    if (lower == "true" || lower == "false") return true;
+template <class Fail>
+bool is_literal(std::string_view text, const Fail& fail) {
+    if (is_word(text, "true") || is_word(text, "false")) return true;
     const char c = text.front();
     if (c == '\'') {
         const bool one_byte = text.size() == 3;
@@ -171,7 +167,8 @@ bool is_literal(std::string_view text, const std::function<void(const std::strin
 // Processes and instances share one set of labels.
 class LabelSet {
 public:
-    explicit LabelSet(const UnitData& unit) {
+    LabelSet(const UnitData& unit, size_t more) {
+        lines_.reserve(unit.processes.size() + unit.instances.size() + more);
         for (const auto& p : unit.processes) lines_.emplace(p.name, p.line);
         for (const auto& i : unit.instances) lines_.emplace(i.name, i.line);
     }
@@ -182,20 +179,61 @@ public:
     }
 
 private:
-    std::map<std::string, int> lines_;
+    std::unordered_map<std::string, int> lines_;
+};
+
+// The formals one association map has named so far: a scan of the few a cell has, a set for a
+// long map.
+class FormalNames {
+public:
+    void clear() {
+        few_.clear();
+        many_.clear();
+    }
+    bool insert(const std::string& name) {
+        if (!many_.empty()) return many_.insert(name).second;
+        if (std::find(few_.begin(), few_.end(), name) != few_.end()) return false;
+        few_.push_back(name);
+        if (few_.size() > 16) many_.insert(few_.begin(), few_.end());
+        return true;
+    }
+
+private:
+    std::vector<std::string> few_;
+    std::set<std::string> many_;
 };
 
 }  // namespace
 
 SignalRef parse_signal_ref(std::string_view text, const std::string& path, int line, const std::string& item) {
-    return RefScanner(trim(text), path, line, item).parse();
+    text = trim(text);
+    // A whole signal, as most references are, or one element of it by a plain index: "a", "a(3)".
+    const size_t open = text.find('(');
+    const std::string_view name = text.substr(0, open);
+    int32_t index = 0;
+    bool plain = is_identifier(name);
+    if (plain && open != std::string_view::npos) {
+        const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+        plain = text.back() == ')' && !digits.empty() && digits.size() <= 9 && (digits[0] != '0' || digits.size() == 1);
+        for (size_t k = 0; plain && k < digits.size(); ++k) {
+            plain = digits[k] >= '0' && digits[k] <= '9';
+            index = index * 10 + (digits[k] - '0');
+        }
+    }
+    if (!plain) return RefScanner(text, path, line, item).parse();
+    SignalRef ref;
+    ref.name = to_lower(name);
+    ref.line = line;
+    if (open != std::string_view::npos) ref.slice = Range{index, index, 0};  // takes the signal's direction when checked
+    return ref;
 }
 
 void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string& path, const std::string& item,
-                      const std::string& context) {
+                      std::string_view context, std::string_view formal) {
     if (!ref.package.empty()) return;
     const auto fail = [&](const std::string& problem) {
-        throw DataFileError(path, ref.line, item, context + ": " + problem);
+        const std::string named = formal.empty() ? std::string(context) : std::string(context) + " '" + std::string(formal) + "'";
+        throw DataFileError(path, ref.line, item, named + ": " + problem);
     };
     const NamedObject* obj = names.find(ref.name);
     if (!obj) fail("'" + ref.name + "' is not a port or signal of this unit");
@@ -206,17 +244,19 @@ void check_signal_ref(SignalRef& ref, const NameIndex& names, const std::string&
     if (!type.is_array()) fail("'" + ref.name + "' is not an array; it has no elements to select");
     Range& s = *ref.slice;
     if (s.direction == 0) s.direction = type.range.direction;
-    const std::string shown = "'" + ref.name + "(" + describe_range(s) + ")'";
+    const auto shown = [&] { return "'" + ref.name + "(" + describe_range(s) + ")'"; };
     if (s.direction != type.range.direction)
-        fail(shown + " runs the other way than '" + ref.name + "' (" + describe_range(type.range) + ")");
-    if (s.length() == 0) fail(shown + " is an empty slice");
+        fail(shown() + " runs the other way than '" + ref.name + "' (" + describe_range(type.range) + ")");
+    if (s.length() == 0) fail(shown() + " is an empty slice");
     if (!type.range.contains(s.left) || !type.range.contains(s.right))
-        fail(shown + " is outside the range of '" + ref.name + "' (" + describe_range(type.range) + ")");
+        fail(shown() + " is outside the range of '" + ref.name + "' (" + describe_range(type.range) + ")");
 }
 
-void read_processes(const toml::table& root, UnitData& unit, const NameIndex& names) {
-    LabelSet labels(unit);
-    for (const toml::table* table : table_array(root, "processes", unit.path)) {
+void read_processes(const TomlNode& root, UnitData& unit, const NameIndex& names) {
+    const std::vector<const TomlNode*> tables = table_array(root, "processes", unit.path);
+    LabelSet labels(unit, tables.size());
+    unit.processes.reserve(tables.size());
+    for (const TomlNode* table : tables) {
         FieldReader f(*table, unit.path);
         ProcessDecl p;
         p.name = f.name();
@@ -225,32 +265,32 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
         labels.add(p.name, p.line, f);
         p.source_line = static_cast<int>(f.integer("source_line", false, 0, INT32_MAX).value_or(0));
 
-        const toml::node& waits = f.need("waits");
+        const TomlNode& waits = f.need("waits");
         if (!waits.is_array()) f.fail("waits", &waits, "'waits' must be an array of wait points");
-        for (const toml::node& point : *waits.as_array()) {
+        for (const TomlNode& point : waits.array()) {
             const std::string context = "wait point " + std::to_string(p.waits.size() + 1);
             if (!point.is_array()) f.fail("waits", &point, context + " must be an array of signal references");
             WaitPoint w;
-            for (const toml::node& ref_node : *point.as_array()) {
+            for (const TomlNode& ref_node : point.array()) {
                 if (!ref_node.is_string())
                     f.fail("waits", &ref_node, context + ": a signal reference must be a string");
-                SignalRef ref = parse_signal_ref(ref_node.as_string()->get(), unit.path, line_of(ref_node), p.name);
+                SignalRef ref = parse_signal_ref(ref_node.string(), unit.path, line_of(ref_node), p.name);
                 check_signal_ref(ref, names, unit.path, p.name, context);
                 w.sensitivity.push_back(std::move(ref));
             }
             p.waits.push_back(std::move(w));
         }
 
-        const toml::node& drivers = f.need("drivers");
+        const TomlNode& drivers = f.need("drivers");
         if (!drivers.is_array())
             f.fail("drivers", &drivers, "'drivers' must be an array of { target = ..., port = ... }");
         std::set<std::pair<std::string, std::string>> targets;
-        for (const toml::node& d : *drivers.as_array()) {
+        for (const TomlNode& d : drivers.array()) {
             if (!d.is_table()) f.fail("drivers", &d, "a driver must be a table { target = ..., port = ... }");
-            FieldReader df(*d.as_table(), unit.path, p.name);
+            FieldReader df(d, unit.path, p.name);
             df.allow_only({"target", "port"});
             DriverDecl driver;
-            const toml::node& target = df.need("target");
+            const TomlNode& target = df.need("target");
             driver.target = parse_signal_ref(*df.string("target", true), unit.path, line_of(target), p.name);
             driver.port = df.boolean("port").value_or(false);
             check_signal_ref(driver.target, names, unit.path, p.name, "driver");
@@ -268,59 +308,60 @@ void read_processes(const toml::table& root, UnitData& unit, const NameIndex& na
     }
 }
 
-void read_instances(const toml::table& root, UnitData& unit, const NameIndex& names) {
-    LabelSet labels(unit);
-    const std::vector<const toml::table*> tables = table_array(root, "instances", unit.path);
+void read_instances(const TomlNode& root, UnitData& unit, const NameIndex& names) {
+    const std::vector<const TomlNode*> tables = table_array(root, "instances", unit.path);
+    LabelSet labels(unit, tables.size());
     unit.instances.reserve(tables.size());
-    for (const toml::table* table : tables) {
+    FormalNames port_names, parameter_names;
+    for (const TomlNode* table : tables) {
         FieldReader f(*table, unit.path);
         InstanceDecl inst;
         inst.name = f.name();
         inst.line = line_of(f.need("name"));
         f.allow_only({"name", "unit", "ports", "parameters"});
         labels.add(inst.name, inst.line, f);
-        const std::string child = *f.string("unit", true);
+        const std::string_view child = f.text("unit");
         if (!is_identifier(child)) f.fail("unit", f.find("unit"), in_quotes(child) + " is not a valid unit name");
         inst.unit = to_lower(child);
 
-        std::set<std::string> formals;
-        const auto formal_name = [&](const toml::key& key, std::string_view what) {
-            if (!is_identifier(key.str()))
+        port_names.clear();
+        parameter_names.clear();
+        const auto formal_name = [&](const TomlEntry& key, std::string_view what, FormalNames& formals) {
+            if (!is_identifier(key.key))
                 throw DataFileError(unit.path, line_of(key), inst.name,
-                                    std::string(what) + " " + in_quotes(key.str()) + " is not a valid name");
-            std::string name = to_lower(key.str());
-            if (!formals.insert(std::string(what) + ":" + name).second)
+                                    std::string(what) + " " + in_quotes(key.key) + " is not a valid name");
+            std::string name = to_lower(key.key);
+            if (!formals.insert(name))
                 throw DataFileError(unit.path, line_of(key), inst.name,
                                     std::string(what) + " '" + name + "' is associated twice");
             return name;
         };
 
-        if (const toml::node* ports = f.find("ports")) {
+        if (const TomlNode* ports = f.find("ports")) {
             if (!ports->is_table()) f.fail("ports", ports, "'ports' must be a table { formal = \"actual\", ... }");
-            const auto associations = in_file_order(*ports->as_table());
-            inst.ports.reserve(associations.size());
-            for (const auto& [key, node] : associations) {
+            inst.ports.reserve(ports->count);
+            for (const TomlEntry& association : ports->entries()) {
+                const TomlNode* node = &association.value;
                 PortAssoc a;
-                a.port = formal_name(*key, "port");
+                a.port = formal_name(association, "port", port_names);
                 a.line = line_of(*node);
-                const std::string context = "port '" + a.port + "'";
                 const auto fail = [&](const std::string& problem) {
-                    throw DataFileError(unit.path, a.line, inst.name, context + ": " + problem);
+                    throw DataFileError(unit.path, a.line, inst.name, "port '" + a.port + "': " + problem);
                 };
                 if (const auto text = scalar_text(*node)) {
                     a.text = *text;
                     a.actual.kind = Actual::Kind::constant;
                 } else if (node->is_string()) {
-                    a.text = std::string(trim(node->as_string()->get()));
+                    a.text = std::string(trim(node->string()));
                     if (a.text.empty()) fail("the actual is empty");
-                    if (to_lower(a.text) == "open") {
+                    if (is_word(a.text, "open")) {
                         a.actual.kind = Actual::Kind::open;
                     } else if (is_literal(a.text, fail)) {
                         a.actual.kind = Actual::Kind::constant;
                     } else {
                         a.actual.kind = Actual::Kind::signal;
                         a.actual.signal = parse_signal_ref(a.text, unit.path, a.line, inst.name);
-                        check_signal_ref(a.actual.signal, names, unit.path, inst.name, context);
+                        check_signal_ref(a.actual.signal, names, unit.path, inst.name, "port", a.port);
                     }
                 } else {
                     fail("the actual must be a string, a number or true/false");
@@ -329,25 +370,26 @@ void read_instances(const toml::table& root, UnitData& unit, const NameIndex& na
             }
         }
 
-        if (const toml::node* params = f.find("parameters")) {
+        if (const TomlNode* params = f.find("parameters")) {
             if (!params->is_table()) f.fail("parameters", params, "'parameters' must be a table { name = value, ... }");
-            for (const auto& [key, node] : in_file_order(*params->as_table())) {
+            for (const TomlEntry& association : params->entries()) {
+                const TomlNode* node = &association.value;
                 ParamAssoc a;
-                a.name = formal_name(*key, "parameter");
+                a.name = formal_name(association, "parameter", parameter_names);
                 a.line = line_of(*node);
-                if (const auto* i = node->as_integer())
-                    a.raw = i->get();
-                else if (const auto* r = node->as_floating_point())
-                    a.raw = r->get();
-                else if (const auto* b = node->as_boolean())
-                    a.raw = b->get();
-                else if (const auto* s = node->as_string())
-                    a.raw = s->get();
+                if (node->is_integer())
+                    a.raw = node->integer_value;
+                else if (node->is_floating_point())
+                    a.raw = node->real_value;
+                else if (node->is_boolean())
+                    a.raw = node->boolean_value;
+                else if (node->is_string())
+                    a.raw = std::string(node->string());
                 else
                     throw DataFileError(
                         unit.path, a.line, inst.name,
                         "parameter '" + a.name + "': the value must be a string, a number or true/false");
-                a.text = node->is_string() ? node->as_string()->get() : *scalar_text(*node);
+                a.text = node->is_string() ? std::string(node->string()) : *scalar_text(*node);
                 inst.parameters.push_back(std::move(a));
             }
         }

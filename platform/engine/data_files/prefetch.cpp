@@ -24,7 +24,7 @@ struct Slot {
     PrefetchFile source;
     uint64_t bytes = 0;  // the file's size when the prefetch started
     std::atomic<int> state{unclaimed};
-    std::optional<UnitData> unit;
+    std::optional<PrefetchedUnit> unit;
     std::exception_ptr error;
 };
 
@@ -33,6 +33,7 @@ struct Prefetch {
     std::unordered_map<std::string, Slot*> by_key;  // file + '\0' + display path
     std::atomic<size_t> next{0};
     std::atomic<bool> stopping{false};
+    PrepareUnit prepare = nullptr;
     std::vector<std::thread> helpers;
 
     // A file being read is finished; the rest are left.
@@ -46,11 +47,13 @@ std::unique_ptr<Prefetch> active;
 
 std::string key_of(const std::string& file, const std::string& display_path) { return file + '\0' + display_path; }
 
-// Reads a slot the caller has claimed and publishes the result.
-void fill(Slot& slot) {
+// Reads (and prepares) a slot the caller has claimed and publishes the result.
+void fill(Slot& slot, PrepareUnit prepare) {
     try {
-        slot.unit.emplace(data_file_detail::read_data_file(slot.source.file, slot.source.display_path));
+        slot.unit.emplace(PrefetchedUnit{data_file_detail::read_data_file(slot.source.file, slot.source.display_path), {}});
+        if (prepare) slot.unit->prepared = prepare(slot.unit->unit);
     } catch (...) {
+        slot.unit.reset();
         slot.error = std::current_exception();
     }
     slot.state.store(done, std::memory_order_release);
@@ -66,15 +69,16 @@ void help(Prefetch& p) {
     while (!p.stopping.load(std::memory_order_relaxed)) {
         const size_t i = p.next.fetch_add(1, std::memory_order_relaxed);
         if (i >= p.slots.size()) return;
-        if (claim(*p.slots[i])) fill(*p.slots[i]);
+        if (claim(*p.slots[i])) fill(*p.slots[i], p.prepare);
     }
 }
 
 }  // namespace
 
-void start_prefetch(std::vector<PrefetchFile> files, int threads) {
+void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit prepare) {
     stop_prefetch();
     auto p = std::make_unique<Prefetch>();
+    p->prepare = prepare;
     p->slots.reserve(files.size());
     for (PrefetchFile& f : files) {
         auto slot = std::make_unique<Slot>();
@@ -90,12 +94,12 @@ void start_prefetch(std::vector<PrefetchFile> files, int threads) {
     active = std::move(p);
 }
 
-std::optional<UnitData> take_prefetched(const std::string& file, const std::string& display_path) {
+std::optional<PrefetchedUnit> take_prefetched(const std::string& file, const std::string& display_path) {
     if (!active) return std::nullopt;
     const auto it = active->by_key.find(key_of(file, display_path));
     if (it == active->by_key.end()) return std::nullopt;
     Slot& slot = *it->second;
-    if (claim(slot)) fill(slot);
+    if (claim(slot)) fill(slot, active->prepare);
     for (int state = slot.state.load(std::memory_order_acquire); state != done;
          state = slot.state.load(std::memory_order_acquire)) {
         if (state == taken) return std::nullopt;
@@ -103,7 +107,7 @@ std::optional<UnitData> take_prefetched(const std::string& file, const std::stri
     }
     slot.state.store(taken, std::memory_order_relaxed);
     if (slot.error) std::rethrow_exception(std::exchange(slot.error, nullptr));
-    std::optional<UnitData> unit = std::move(slot.unit);
+    std::optional<PrefetchedUnit> unit = std::move(slot.unit);
     slot.unit.reset();
     return unit;
 }

@@ -4,6 +4,7 @@
 // reported, in the order the engine asks for them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +18,28 @@ struct PrefetchFile {
     std::string display_path;  // how messages name it
 };
 
+// What the reader of a file does with the unit once it is read, on the same thread (the engine
+// lays it out there): its result is handed over with the unit.
+struct UnitPreparation {
+    virtual ~UnitPreparation() = default;
+};
+using PrepareUnit = std::unique_ptr<UnitPreparation> (*)(const UnitData&);
+
 // Starts reading `files` on `threads` helper threads, the largest first; a file listed twice is
-// read once. Ends an earlier prefetch first.
-void start_prefetch(std::vector<PrefetchFile> files, int threads);
+// read once. `prepare` (may be null) runs on each unit read without a fault. Ends an earlier
+// prefetch first.
+void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit prepare = nullptr);
+
+struct PrefetchedUnit {
+    UnitData unit;
+    std::unique_ptr<UnitPreparation> prepared;  // what `prepare` made of it, if anything
+};
 
 // The prefetched result for `file` named `display_path`, taken out: nullopt when it was not
-// prefetched or was taken already. Waits for a helper that is reading it, or reads it on the
-// calling thread when no helper has started it. Throws what reading it threw.
-std::optional<UnitData> take_prefetched(const std::string& file, const std::string& display_path);
+// prefetched or was taken already. Waits for a helper that is reading it, or reads (and
+// prepares) it on the calling thread when no helper has started it. Throws what reading it
+// threw.
+std::optional<PrefetchedUnit> take_prefetched(const std::string& file, const std::string& display_path);
 
 // Stops the helpers (a file being read is finished) and drops what was not taken.
 void stop_prefetch();

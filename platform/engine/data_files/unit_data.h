@@ -116,8 +116,7 @@ struct ProcessDecl {
 
 struct Actual {
     enum class Kind : uint8_t { signal, constant, open } kind = Kind::open;
-    SignalRef signal;  // Kind::signal, with an optional slice
-    Value constant;    // Kind::constant, typed as the formal
+    SignalRef signal;  // Kind::signal, with an optional slice; a constant is the association's text
 };
 
 struct PortAssoc {

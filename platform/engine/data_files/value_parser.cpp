@@ -163,30 +163,30 @@ void put_time(std::vector<uint8_t>& out, std::string_view s, const Where& at) {
 
 // ---- from TOML --------------------------------------------------------------------------
 
-std::string describe_node(const toml::node& n) {
-    if (const auto* s = n.as_string()) return "the string " + in_quotes(s->get());
-    if (const auto* i = n.as_integer()) return "the integer " + std::to_string(i->get());
-    if (const auto* f = n.as_floating_point()) {
+std::string describe_node(const TomlNode& n) {
+    if (n.is_string()) return "the string " + in_quotes(n.string());
+    if (n.is_integer()) return "the integer " + std::to_string(n.integer_value);
+    if (n.is_floating_point()) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", f->get());
+        std::snprintf(buf, sizeof buf, "%g", n.real_value);
         return std::string("the number ") + buf;
     }
-    if (const auto* b = n.as_boolean()) return b->get() ? "true" : "false";
+    if (n.is_boolean()) return n.boolean_value ? "true" : "false";
     if (n.is_array()) return "an array";
     if (n.is_table()) return "a table";
     return "a date or time";
 }
 
-[[noreturn]] void wrong_kind(const toml::node& n, const Type& t, const std::string& expected, const Where& at) {
+[[noreturn]] void wrong_kind(const TomlNode& n, const Type& t, const std::string& expected, const Where& at) {
     at.fail("expected " + expected + " for " + describe_type(t) + " but found " + describe_node(n));
 }
 
-const std::string& need_string(const toml::node& n, const Type& t, const std::string& expected, const Where& at) {
+std::string_view need_string(const TomlNode& n, const Type& t, const std::string& expected, const Where& at) {
     if (!n.is_string()) wrong_kind(n, t, expected, at);
-    return n.as_string()->get();
+    return n.string();
 }
 
-void scalar_from_toml(const toml::node& n, const Type& t, std::vector<uint8_t>& out, const Where& at) {
+void scalar_from_toml(const TomlNode& n, const Type& t, std::vector<uint8_t>& out, const Where& at) {
     switch (t.scalar) {
         case ScalarKind::std_ulogic:
         case ScalarKind::bit:
@@ -195,18 +195,18 @@ void scalar_from_toml(const toml::node& n, const Type& t, std::vector<uint8_t>& 
             return;
         case ScalarKind::boolean:
             if (!n.is_boolean()) wrong_kind(n, t, "true or false", at);
-            out.push_back(n.as_boolean()->get() ? 1 : 0);
+            out.push_back(n.boolean_value ? 1 : 0);
             return;
         case ScalarKind::enumeration: put_enumeration(out, need_string(n, t, "a literal", at), t, at); return;
         case ScalarKind::integer:
             if (!n.is_integer()) wrong_kind(n, t, "an integer", at);
-            put_integer(out, n.as_integer()->get(), t, at);
+            put_integer(out, n.integer_value, t, at);
             return;
         case ScalarKind::real:
             if (n.is_integer())
-                put_checked_real(out, static_cast<double>(n.as_integer()->get()), at);
+                put_checked_real(out, static_cast<double>(n.integer_value), at);
             else if (n.is_floating_point())
-                put_checked_real(out, n.as_floating_point()->get(), at);
+                put_checked_real(out, n.real_value, at);
             else
                 wrong_kind(n, t, "a number", at);
             return;
@@ -221,19 +221,19 @@ void check_count(int64_t found, const Type& t, std::string_view what, const Wher
                 std::to_string(wanted));
 }
 
-int64_t count_from_toml(const toml::node& n, const Type& t, const Where& at) {
+int64_t count_from_toml(const TomlNode& n, const Type& t, const Where& at) {
     if (is_character_array(t))
         return int64_t(character_elements(need_string(n, t, "a string", at), t.element->scalar, at).size());
     if (!n.is_array()) wrong_kind(n, t, "an array", at);
-    return int64_t(n.as_array()->size());
+    return int64_t(n.count);
 }
 
-void encode_from_toml(const toml::node& n, const Type& t, std::vector<uint8_t>& out, const Where& at) {
+void encode_from_toml(const TomlNode& n, const Type& t, std::vector<uint8_t>& out, const Where& at) {
     if (t.kind == Type::Kind::scalar) return scalar_from_toml(n, t, out, at);
     if (t.kind == Type::Kind::record) {
         // One value per field, in declaration order; padding bytes are 0.
         if (!n.is_array()) wrong_kind(n, t, "an array with one value per field", at);
-        const toml::array& values = *n.as_array();
+        const std::span<const TomlNode> values = n.array();
         if (values.size() != t.fields.size())
             at.fail("the record " + describe_type(t) + " has " + std::to_string(t.fields.size()) +
                     " fields but the array has " + std::to_string(values.size()) + " values");
@@ -248,16 +248,16 @@ void encode_from_toml(const toml::node& n, const Type& t, std::vector<uint8_t>& 
     }
     if (t.kind != Type::Kind::array) at.fail(describe_type(t) + " has no literal values");
     if (is_character_array(t)) {
-        const std::string& s = need_string(n, t, "a string", at);
+        const std::string_view s = need_string(n, t, "a string", at);
         const auto elements = character_elements(s, t.element->scalar, at);
         check_count(int64_t(elements.size()), t, "the value " + in_quotes(s), at);
         out.insert(out.end(), elements.begin(), elements.end());
         return;
     }
     if (!n.is_array()) wrong_kind(n, t, "an array", at);
-    const toml::array& elements = *n.as_array();
+    const std::span<const TomlNode> elements = n.array();
     check_count(int64_t(elements.size()), t, "the array", at);
-    for (const toml::node& e : elements) encode_from_toml(e, *t.element, out, Where{at.path, line_of(e), at.item});
+    for (const TomlNode& e : elements) encode_from_toml(e, *t.element, out, Where{at.path, line_of(e), at.item});
 }
 
 // ---- from text --------------------------------------------------------------------------
@@ -461,7 +461,7 @@ std::optional<int64_t> parse_time(std::string_view text, std::string& error) {
     return negative ? static_cast<int64_t>(0 - ps) : static_cast<int64_t>(ps);
 }
 
-Value value_from_toml(const toml::node& node, const TypeRef& type, const std::string& path, const std::string& item) {
+Value value_from_toml(const TomlNode& node, const TypeRef& type, const std::string& path, const std::string& item) {
     const Where at{path, line_of(node), item};
     TypeRef t = type;
     if (t->unconstrained) t = constrain_by_count(t, count_from_toml(node, *t, at), path, at.line, item);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/qni.h"
@@ -85,8 +86,7 @@ struct Net {
     int32_t record_slot = -1;
     uint64_t recorded_change = 0;  // set while listed as changed in the current time step
     WorkList<uint32_t> dirty;      // elements (from 0) to update in the current cycle, for nets of several
-    const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it
-    TypeRef type;                  // of the whole declaring signal
+    const qni_signal* declaration = nullptr;  // the view of the declaring signal, which names it and gives its type
 
     std::string name() const;  // path of the declaring signal
 
@@ -96,6 +96,9 @@ struct Net {
 }  // namespace nelto::engine
 
 // The engine-private parts named by the records of engine/qni.h.
+//
+// A view: what a signal record points at. A port collapsed onto the whole of its actual shares
+// the actual's view; `instance` and `index` name the signal the view was made for.
 struct qni_signal {
     uint32_t element = 0;  // number of its first net element
     uint32_t count = 0;
@@ -139,7 +142,10 @@ struct alignas(64) qni_driver {
     uint32_t number = 0;
     qni_signal* target = nullptr;  // the view it drives through
     struct qni_process* owner = nullptr;
-    std::string name;
+    // The signal it drives, as its process (or the test bench) names it.
+    const struct qni_instance* target_owner = nullptr;
+    uint32_t target_index = 0;
+    // A driver without an owning process (the test bench's) is named in Engine::driver_names.
 
     // The value buffer: the target's values laid out as in the net, with 8 bytes to spare.
     uint8_t* buffer() const { return static_cast<uint8_t*>(transaction.value_buffer); }
@@ -155,17 +161,24 @@ struct qni_process {
     uint32_t number = 0;  // in elaboration order
     struct qni_instance* instance = nullptr;
     process_record* record = nullptr;
-    std::string name;
+    uint32_t index = 0;  // among its unit's processes
+    const std::string& name() const;  // its label in the unit
 };
 
 struct qni_instance {
-    std::string label;
-    std::string path;  // ":top:u1:" form
+    std::string_view label;
+    std::string_view path;  // ":top:u1:" form, the label its end; terminated (the design keeps the text)
     const nelto::engine::UnitData* unit = nullptr;
     const nelto::engine::Layout* layout = nullptr;
     char* image = nullptr;  // in the design's image storage
     qni_instance* parent = nullptr;
     std::vector<std::unique_ptr<qni_instance>> children;
-    std::vector<qni_signal*> signals;  // ports then signals, file order (owned by the engine)
     bool is_package = false;
+
+    // Its ports then signals, in file order, as its signal records point at them (null: not
+    // connected yet).
+    size_t signal_count() const { return layout->signal_offsets.size(); }
+    qni_signal* signal(size_t index) const {
+        return reinterpret_cast<const signal_record*>(image + layout->signal_offsets[index])->engine;
+    }
 };

@@ -78,11 +78,8 @@ public:
         check_folded_parameters(reg_it->second, unit, parameters, parent_unit, decl);
         const Layout& layout = e.layout_of(unit_name);
 
-        std::string label = decl ? decl->name : unit.entity;
-        std::string path = parent ? parent->path + label + ":" : ":" + label + ":";
-        auto inst = create_image(unit, layout, label, path, parameters);
+        auto inst = create_image(unit, layout, parent, decl ? decl->name : unit.entity, parameters);
         inst->parent = parent;
-        inst->signals.resize(unit.ports.size() + unit.signals.size());
 
         connect_ports(*inst, parent, decl);
         for (size_t i = 0; i < unit.signals.size(); ++i)
@@ -115,7 +112,9 @@ private:
                          std::map<std::string, std::map<std::string, Value>>& child_parameters) {
         const UnitData& unit = *inst.unit;
         std::map<std::string, Value> values;
-        if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end()) values = given->second;
+        // Each child's results are taken once, by its own label.
+        if (auto given = child_parameters.find(child_decl.name); given != child_parameters.end())
+            values = std::move(given->second);
         const UnitData& child_unit = child_data(unit, child_decl);
         refuse_cycle(inst, child_decl);
         for (const auto& given : values) check_call_parameter(unit, child_decl, child_unit, given.first, given.second);
@@ -161,7 +160,7 @@ private:
         std::string cycle;
         for (; it != units_above_.end(); ++it) cycle += *it + " -> ";
         throw DataFileError(parent.unit->path, decl.line, decl.name,
-                            "instance " + parent.path + decl.name + ": of unit " + decl.unit +
+                            "instance " + std::string(parent.path) + decl.name + ": of unit " + decl.unit +
                                 " would contain itself (" + cycle + decl.unit + ")");
     }
 
@@ -206,9 +205,9 @@ private:
                 continue;
             }
             ElementRange actual = resolve_reference(*parent, assoc->actual.signal);
-            check_port_modes(*parent, *assoc, port, *actual.view);
+            check_port_modes(*parent, *assoc, port, actual);
             const Type& formal_type = *port.type;
-            const Type& actual_type = *actual.view->type();
+            const Type& actual_type = *declaration_of(*actual.owner, actual.index).type;
             if (formal_type.scalar != actual_type.scalar || formal_type.scalar_size() != actual_type.scalar_size())
                 throw DataFileError(parent_path, assoc->line, port.name,
                                     "type mismatch: port is " + describe(formal_type) + ", actual '" + assoc->text +
@@ -217,7 +216,11 @@ private:
                 throw DataFileError(parent_path, assoc->line, port.name,
                                     "width mismatch: port has " + std::to_string(formal_type.scalar_count()) +
                                         " elements, actual '" + assoc->text + "' has " + std::to_string(actual.count));
-            attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
+            // A port collapsed onto the whole of its actual shares the actual's view.
+            if (actual.first == 0 && actual.count == actual.view->count)
+                share_view(inst, i, actual.view);
+            else
+                attach_view(inst, i, actual.view->net, actual.view->first + actual.first, actual.count);
             if (port.mode == PortMode::buffer) actual.view->net->buffer = true;
         }
     }
@@ -234,9 +237,9 @@ private:
 
     // A port of the enclosing unit as the actual: the formal's mode must allow the actual's.
     static void check_port_modes(const qni_instance& parent, const PortAssoc& assoc, const ObjectDecl& formal,
-                                 const qni_signal& actual) {
+                                 const ElementRange& actual) {
         const UnitData& unit = *parent.unit;
-        if (actual.instance != &parent || actual.index >= unit.ports.size()) return;  // a signal
+        if (actual.owner != &parent || actual.index >= unit.ports.size()) return;  // a signal
         const PortMode mode = unit.ports[actual.index].mode;
         const std::string allowed = modes_allowed_for(formal.mode, mode);
         if (allowed.empty()) return;
@@ -257,7 +260,7 @@ private:
             proc.image = inst.image;
             proc.instance = &inst;
             proc.number = uint32_t(e.processes.size());
-            proc.name = decl.name;
+            proc.index = uint32_t(p);
             proc.record = reinterpret_cast<process_record*>(inst.image + layout.process_offsets[p]);
             proc.record->engine = &proc;
             proc.wait_count = uint32_t(decl.waits.size());
@@ -288,6 +291,8 @@ private:
         qni_driver& drv = d.drivers.emplace_back();
         drv.number = uint32_t(d.drivers.size() - 1);
         drv.target = target.view;
+        drv.target_owner = target.owner;
+        drv.target_index = target.index;
         drv.drive_first = driven.first;
         drv.drive_count = driven.count;
         drv.element_size = target.view->net->element_size;
@@ -405,8 +410,8 @@ void build_tables(DesignTables& d) {
 }  // namespace
 
 std::string driver_name(const qni_driver& d) {
-    if (!d.name.empty()) return d.name;
-    return d.owner->name + " -> " + d.target->path();
+    if (!d.owner) return engine().driver_names.at(d.number);
+    return d.owner->name() + " -> " + target_path(d);
 }
 
 void add_source(uint32_t element, uint32_t slot) {

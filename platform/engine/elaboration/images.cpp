@@ -112,11 +112,36 @@ void write_value(char* image, uint32_t offset, const Value& value) {
     if (!value.bytes.empty()) std::memcpy(image + offset, value.bytes.data(), value.bytes.size());
 }
 
-std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& layout, std::string label,
-                                           std::string path, const std::map<std::string, Value>& parameters) {
+namespace {
+
+// ":<label>:" below `parent`'s path (or at the top), terminated, in the design's path storage.
+std::string_view keep_path(const qni_instance* parent, std::string_view label) {
+    constexpr size_t kChunk = 64 * 1024;
+    DesignTables& d = engine().design;
+    const std::string_view above = parent ? parent->path : std::string_view(":");
+    const size_t bytes = above.size() + label.size() + 2;
+    if (bytes > d.path_left) {
+        d.path_chunks.push_back(std::make_unique_for_overwrite<char[]>(std::max(bytes, kChunk)));
+        d.path_chunk = d.path_chunks.back().get();
+        d.path_left = std::max(bytes, kChunk);
+    }
+    char* at = d.path_chunk;
+    std::memcpy(at, above.data(), above.size());
+    std::memcpy(at + above.size(), label.data(), label.size());
+    at[bytes - 2] = ':';
+    at[bytes - 1] = '\0';
+    d.path_chunk += bytes;
+    d.path_left -= bytes;
+    return {at, bytes - 1};
+}
+
+}  // namespace
+
+std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& layout, const qni_instance* parent,
+                                           std::string_view label, const std::map<std::string, Value>& parameters) {
     auto inst = std::make_unique<qni_instance>();
-    inst->label = std::move(label);
-    inst->path = std::move(path);
+    inst->path = keep_path(parent, label);
+    inst->label = inst->path.substr(inst->path.size() - 1 - label.size(), label.size());
     inst->unit = &unit;
     inst->layout = &layout;
     inst->is_package = unit.kind == UnitKind::package;
@@ -124,7 +149,7 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
 
     auto* header = reinterpret_cast<image_header*>(inst->image);
     header->instance = inst.get();
-    header->path_name = inst->path.c_str();
+    header->path_name = inst->path.data();
     header->unit_name = unit.name.c_str();
     header->image_size = layout.image_size;
     header->kind = inst->is_package ? 1 : 0;
@@ -136,7 +161,7 @@ std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& l
             throw DataFileError(unit.path, formal.line, formal.name,
                                 "value of " + std::to_string(it->second.bytes.size()) +
                                     " bytes given for a parameter of " + std::to_string(formal.type->byte_size()) +
-                                    " bytes (" + inst->path + ")");
+                                    " bytes (" + std::string(inst->path) + ")");
         write_value(inst->image, layout.parameter_offsets[i], it != parameters.end() ? it->second : formal.value);
     }
     for (size_t i = 0; i < unit.constants.size(); ++i)
@@ -165,12 +190,14 @@ char* design_storage(size_t bytes) {
         return d.image_chunks.back().get();
     }
     if (!d.image_chunk || d.image_used + bytes > kChunk) {
-        d.image_chunks.push_back(std::make_unique<char[]>(kChunk));
+        // Zeroed piece by piece as it is handed out: the memory is touched only as it is used.
+        d.image_chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
         d.image_chunk = d.image_chunks.back().get();
         d.image_used = 0;
     }
     char* at = d.image_chunk + d.image_used;
     d.image_used += bytes;
+    std::memset(at, 0, bytes);
     return at;
 }
 
@@ -182,7 +209,7 @@ qni_instance* package_instance(const std::string& name) {
         throw DataFileError(unit.path, 0, unit.name, "is an architecture, not a package");
     if (auto reg = e.units.find(name); reg != e.units.end()) check_registered_tables(reg->second, unit);
     const Layout& layout = e.layout_of(name);
-    auto inst = create_image(unit, layout, unit.entity, ":" + unit.entity + ":", {});
+    auto inst = create_image(unit, layout, nullptr, unit.entity, {});
     qni_instance* raw = inst.get();
     // Package signals: nets of their own, driven by nobody.
     for (size_t i = 0; i < unit.signals.size(); ++i) create_signal_net(*raw, i, unit.signals[i]);

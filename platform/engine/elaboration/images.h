@@ -9,11 +9,11 @@
 
 namespace nelto::engine {
 
-// A new image for `unit`: header, parameter values (the given ones over the file's), constants,
-// tables, variables and type descriptors. Signal, process, wait and driver records are filled
-// by elaboration.
-std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& layout, std::string label,
-                                           std::string path, const std::map<std::string, Value>& parameters);
+// A new image for `unit`, the instance `label` in `parent` (none: a top or a package): header,
+// parameter values (the given ones over the file's), constants, tables, variables and type
+// descriptors. Signal, process, wait and driver records are filled by elaboration.
+std::unique_ptr<qni_instance> create_image(const UnitData& unit, const Layout& layout, const qni_instance* parent,
+                                           std::string_view label, const std::map<std::string, Value>& parameters);
 
 // Zeroed storage for an image or a driver buffer, 16-byte aligned, kept with the design and
 // taken in the order of the calls.

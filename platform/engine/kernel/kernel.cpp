@@ -201,7 +201,7 @@ void update_nets(DesignTables& d, KernelState& k) {
 [[gnu::noinline, gnu::cold]] void process_held(Engine& e, uint32_t number) {
     const std::string held = e.release_held();
     try {
-        fail_run("process " + e.processes[number]->name + " returned without giving back " + held);
+        fail_run("process " + e.processes[number]->name() + " returned without giving back " + held);
     } catch (RunAborted&) {
     }
 }
@@ -278,7 +278,7 @@ std::string active_processes(const KernelState& k) {
             return false;
         }
         if (!names.empty()) names += ", ";
-        names += p->instance->path + p->name;
+        names += std::string(p->instance->path) + p->name();
         return true;
     };
     for (const SlotRun& run : k.delta_slots) {

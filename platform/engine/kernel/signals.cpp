@@ -13,13 +13,16 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/core/time_text.h"
+#include "platform/engine/elaboration/nets.h"
 #include "platform/engine/kernel/transactions.h"
 
 using namespace nelto::engine;
 
 namespace {
 
-std::string who(const qni_driver* d) { return d->owner ? d->owner->instance->path + d->owner->name : d->name; }
+std::string who(const qni_driver* d) {
+    return d->owner ? std::string(d->owner->instance->path) + d->owner->name() : engine().driver_names.at(d->number);
+}
 
 [[noreturn, gnu::noinline, gnu::cold]] void bad_delay(int64_t delay, const char* what) {
     if (delay < 0) fail_run(std::string(what) + " with negative delay " + format_time(delay));
@@ -144,7 +147,7 @@ inline void for_each_changed(const uint8_t* buffer, const uint8_t* mirror, uint3
 
 [[noreturn, gnu::noinline, gnu::cold]] void not_driven(const qni_driver* d, int32_t first) {
     const int64_t outside = first < int64_t(d->drive_first) ? first : int64_t(d->drive_first) + d->drive_count;
-    fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + d->target->path() +
+    fail_run(who(d) + " assigns element " + std::to_string(outside) + " of " + target_path(*d) +
              ", which it does not drive");
 }
 
@@ -158,7 +161,7 @@ inline void check_driven(const qni_driver* d, int32_t first, int32_t count) {
 
 [[noreturn, gnu::noinline, gnu::cold]] void outside_target(const qni_driver* d, int32_t first, int32_t count) {
     fail_run("assignment to elements " + std::to_string(first) + " .. " + std::to_string(int64_t(first) + count - 1) +
-             " of " + d->target->path() + ", which has " + std::to_string(d->target->count) + " elements");
+             " of " + target_path(*d) + ", which has " + std::to_string(d->target->count) + " elements");
 }
 
 // A mirrored driver with nothing pending on any element assigns `count` elements from slot
@@ -254,6 +257,11 @@ inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint
 
 [[noreturn, gnu::noinline, gnu::cold]] void no_signal() { fail_run("signal query on a record that names no signal"); }
 
+[[noreturn, gnu::noinline, gnu::cold]] void event_test_outside(const signal_record* s, int32_t high, uint32_t count) {
+    fail_run("event test of element " + std::to_string(high) + " of " + record_path(s) + ", which has " +
+             std::to_string(count) + " elements");
+}
+
 inline qni_signal* view_of(signal_record* s) {
     if (!s || !s->engine) [[unlikely]] no_signal();
     return s->engine;
@@ -279,8 +287,7 @@ extern "C" uint8_t qni_signal_has_event_indexed(signal_record* s, int32_t positi
     const qni_signal* v = view_of(s);
     int32_t low = std::min(position, position_again), high = std::max(position, position_again);
     if (low < 0 || uint32_t(high) >= v->count) [[unlikely]]
-        fail_run("event test of element " + std::to_string(high) + " of " + v->path() + ", which has " +
-                 std::to_string(v->count) + " elements");
+        event_test_outside(s, high, v->count);
     const Engine& e = live_engine();
     const uint64_t cycle = e.kernel.cycle;
     const ElementInfo* elements = e.design.elements.data() + v->element;
@@ -413,7 +420,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     qni_driver* d = record->engine;
     const int64_t time = due_time(engine().kernel.now, delay, "waveform element");
     if (first < 0 || count < 0 || uint32_t(first) + uint32_t(count) > d->target->count)
-        fail_run("waveform element beyond the elements of " + d->target->path());
+        fail_run("waveform element beyond the elements of " + target_path(*d));
     check_driven(d, first, count);
     Engine& e = engine();
     DesignTables& t = e.design;
@@ -421,7 +428,7 @@ extern "C" void qni_driver_subsequent_trans_delta(driver_record* record, int32_t
     for (int32_t j = 0; j < count; ++j) {
         const DriverSlot& s = t.slots[base + uint32_t(j)];
         if (time <= d->wave_time || last_pending_time(t, s) >= time)
-            fail_run("waveform elements of an assignment to " + d->target->path() + " are not in ascending time order");
+            fail_run("waveform elements of an assignment to " + target_path(*d) + " are not in ascending time order");
     }
     for (int32_t j = 0; j < count; ++j) {
         const uint32_t id = base + uint32_t(j);

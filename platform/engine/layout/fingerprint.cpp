@@ -129,7 +129,8 @@ bool register_compiled_layouts(const CompiledLayout* layouts, std::size_t count,
     return true;
 }
 
-void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read_from_file) {
+void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read_from_file,
+                           std::optional<uint64_t> fingerprint) {
     const Registry& r = registry();
     const auto found = r.by_unit.find(unit.name);
     if (found == r.by_unit.end()) {
@@ -140,7 +141,7 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
         return;
     }
     const CompiledLayout& compiled = *found->second;
-    if (layout_fingerprint(unit, layout) == compiled.fingerprint) return;
+    if ((fingerprint ? *fingerprint : layout_fingerprint(unit, layout)) == compiled.fingerprint) return;
 
     // Only a refusal pays for the text: name the first line that differs.
     const std::string text = layout_text(unit, layout);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,7 +42,9 @@ bool register_compiled_layouts(const CompiledLayout* layouts, std::size_t count,
 // Throws DataFileError (the file, the line and the item) where `unit` lays out otherwise than
 // the compiled layout of its name; also, when the compiled layouts are complete and `unit` was
 // read from a data file, where it has none. Units without a compiled layout pass otherwise.
-void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read_from_file);
+// `fingerprint`: layout_fingerprint(unit, layout), when it is known already.
+void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read_from_file,
+                           std::optional<uint64_t> fingerprint = std::nullopt);
 
 // The source file that registers the layouts of `units` (didat_layout --compiled-layouts).
 std::string compiled_layouts_source(const std::vector<std::pair<const UnitData*, const Layout*>>& units);

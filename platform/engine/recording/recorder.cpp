@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/engine_state.h"
+#include "platform/engine/elaboration/nets.h"
 #include "platform/engine/recording/glob.h"
 #include "platform/engine/recording/output_file.h"
 #include "platform/engine/recording/vcd_writer.h"
@@ -61,13 +62,14 @@ public:
     }
 
     void declare(const qni_instance& inst) {
-        writer->push_scope(inst.label);
-        for (const qni_signal* view : inst.signals) {
+        writer->push_scope(std::string(inst.label));
+        for (size_t index = 0; index < inst.signal_count(); ++index) {
+            const qni_signal* view = inst.signal(index);
             if (!view) continue;
-            const std::string path = view->path();
+            const std::string path = signal_path(inst, index);
             if (!wanted(path)) continue;
             VcdKind kind;
-            if (!vcd_kind(*view->type(), kind)) continue;
+            if (!vcd_kind(*declaration_of(inst, index).type, kind)) continue;
             Net* net = view->net;
             auto key = std::make_tuple(net, view->first, view->count);
             std::string name = path.substr(path.rfind(':') + 1);
@@ -108,7 +110,7 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
     r->writer = std::make_unique<VcdWriter>(r->stream);
     r->writer->header(program_name());
     for (const qni_instance* pkg : e.package_order)
-        if (!pkg->signals.empty()) r->declare(*pkg);
+        if (pkg->signal_count() != 0) r->declare(*pkg);
     if (e.root) r->declare(*e.root);
     r->writer->end_definitions();
     r->writer->begin_initial_dump();

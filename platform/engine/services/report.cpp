@@ -15,9 +15,9 @@ std::string current_path() {
     Engine& e = engine();
     if (e.current_process != Engine::kNoProcess) {
         const qni_process* p = e.processes[e.current_process];
-        if (p->instance) return p->instance->path;
+        if (p->instance) return std::string(p->instance->path);
     }
-    if (e.current_instance) return e.current_instance->path;
+    if (e.current_instance) return std::string(e.current_instance->path);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/elaboration/elaboration_calls.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/elaboration/images.h"
+#include "platform/engine/elaboration/nets.h"
 #include "platform/engine/core/registry.h"
 
 namespace nelto::engine {
@@ -69,7 +70,7 @@ void TestBench::elaborate(const std::string& top) {
     }
 }
 
-qni_signal* TestBench::find_signal(std::string_view name) const {
+TestBench::Found TestBench::find_signal(std::string_view name) const {
     Engine& e = nelto::engine::engine();
     if (!e.root) throw std::logic_error("test bench: nothing elaborated");
     auto parts = split_path(name);
@@ -86,21 +87,25 @@ qni_signal* TestBench::find_signal(std::string_view name) const {
         const qni_instance* next = nullptr;
         for (const auto& child : inst->children)
             if (child->label == parts[i]) next = child.get();
-        if (!next) throw std::invalid_argument("test bench: no instance '" + parts[i] + "' in " + inst->path);
+        if (!next) throw std::invalid_argument("test bench: no instance '" + parts[i] + "' in " + std::string(inst->path));
         inst = next;
     }
-    for (qni_signal* view : inst->signals)
-        if (view && view->path() == inst->path + parts.back()) return view;
-    throw std::invalid_argument("test bench: no signal '" + parts.back() + "' in " + inst->path);
+    for (size_t index = 0; index < inst->signal_count(); ++index) {
+        qni_signal* view = inst->signal(index);
+        if (view && declaration_of(*inst, index).name == parts.back()) return {inst, uint32_t(index), view};
+    }
+    throw std::invalid_argument("test bench: no signal '" + parts.back() + "' in " + std::string(inst->path));
 }
 
 void TestBench::set(std::string_view signal, std::string_view value) {
     Engine& e = nelto::engine::engine();
-    qni_signal* view = find_signal(signal);
-    Value v = parse_value_text(value, view->type(), "<test bench>", 0, view->path());
+    const Found found = find_signal(signal);
+    qni_signal* view = found.view;
+    const std::string path = signal_path(*found.instance, found.index);
+    Value v = parse_value_text(value, declaration_of(*found.instance, found.index).type, "<test bench>", 0, path);
     qni_driver* driver = nullptr;
     for (qni_driver* d : e.bench_drivers)
-        if (d->target == view) driver = d;
+        if (d->target_owner == found.instance && d->target_index == found.index) driver = d;
     if (!driver) {
         Net& net = *view->net;
         DesignTables& t = e.design;
@@ -108,18 +113,20 @@ void TestBench::set(std::string_view signal, std::string_view value) {
             const uint32_t source = t.elements[view->element + k].source;
             if (source != kNoSource && !net.resolved) {
                 const uint32_t slot = source < kManySources ? source : t.many_sources[source & ~kManySources][0];
-                throw std::logic_error("test bench: " + view->path() + " is driven by " +
+                throw std::logic_error("test bench: " + path + " is driven by " +
                                        driver_name(t.drivers[t.slots[slot].driver]));
             }
         }
         qni_driver& d = t.drivers.emplace_back();
         d.number = uint32_t(t.drivers.size() - 1);
         d.target = view;
+        d.target_owner = found.instance;
+        d.target_index = found.index;
         d.drive_first = 0;
         d.drive_count = view->count;
         d.element_size = net.element_size;
         d.transaction.value_buffer = driver_buffer(d, view->count);
-        d.name = "test bench -> " + view->path();
+        e.driver_names[d.number] = "test bench -> " + path;
         d.slot_base = uint32_t(t.slots.size());
         for (uint32_t k = 0; k < view->count; ++k) {
             DriverSlot& slot = t.slots.emplace_back();
@@ -137,16 +144,17 @@ void TestBench::set(std::string_view signal, std::string_view value) {
 }
 
 std::string TestBench::get(std::string_view signal) const {
-    qni_signal* view = find_signal(signal);
+    const Found found = find_signal(signal);
+    const qni_signal* view = found.view;
     Value v;
-    v.type = view->type();
+    v.type = declaration_of(*found.instance, found.index).type;
     const uint8_t* at = view->net->at(view->first);
     v.bytes.assign(at, at + size_t(view->count) * view->net->element_size);
     return format_value(v);
 }
 
 const uint8_t* TestBench::raw(std::string_view signal) const {
-    qni_signal* view = find_signal(signal);
+    const qni_signal* view = find_signal(signal).view;
     return view->net->at(view->first);
 }
 
@@ -158,7 +166,7 @@ char* TestBench::image(std::string_view instance) const {
         const qni_instance* next = nullptr;
         for (const auto& child : inst->children)
             if (child->label == part) next = child.get();
-        if (!next) throw std::invalid_argument("test bench: no instance '" + part + "' in " + inst->path);
+        if (!next) throw std::invalid_argument("test bench: no instance '" + part + "' in " + std::string(inst->path));
         inst = next;
     }
     return inst->image;

@@ -59,7 +59,13 @@ public:
     int worst_severity() const;
 
 private:
-    qni_signal* find_signal(std::string_view name) const;
+    // A signal by name: its instance, its index there, the view its record points at.
+    struct Found {
+        const qni_instance* instance;
+        uint32_t index;
+        qni_signal* view;
+    };
+    Found find_signal(std::string_view name) const;
     std::vector<Report> reports_;
     std::vector<std::string> texts_;
 };
