@@ -21,19 +21,23 @@ namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 
-// Blocks that fill a heap's first huge page from `at` up, held for the program's life: the
-// page already holds small pages (the heap's own records, earlier blocks), so the heap's later
-// blocks start on the next one, which is fresh and advised.
-std::atomic<void*> fillers[8] = {};
+// Blocks that fill a heap's first huge page, held for the program's life: the page already
+// holds small pages (the heap's own records, earlier blocks), so the heap's later blocks start
+// on the next one, which is fresh and advised.
+std::atomic<void*> fillers[16] = {};
 std::atomic<unsigned> filler_count{0};
 
+void hold(void* block) {
+    const unsigned slot = filler_count.fetch_add(1, std::memory_order_relaxed);
+    if (slot < std::size(fillers)) fillers[slot].store(block, std::memory_order_relaxed);
+    else std::free(block);
+}
+
+// A block from `at` (at or before where the heap's next block goes) past the next huge page's
+// start: the block after it starts just beyond that.
 void fill_to_huge_page(std::uintptr_t at) {
     const std::uintptr_t next = (at + kHugePage - 1) & ~(kHugePage - 1);
-    constexpr std::uintptr_t kHeader = 32;  // the filler's and the next block's records
-    if (next - at <= kHeader) return;
-    const unsigned slot = filler_count.fetch_add(1, std::memory_order_relaxed);
-    if (slot >= std::size(fillers)) return;
-    fillers[slot].store(std::malloc(next - at - kHeader), std::memory_order_relaxed);
+    if (next > at) hold(std::malloc(next - at));
 }
 
 }  // namespace
@@ -71,10 +75,13 @@ void set_up_thread_heap() {
     void* probe = std::malloc(1);
     if (!probe) return;
     const std::uintptr_t at = std::uintptr_t(probe);
-    if (at > std::uintptr_t(sbrk(0)) &&
-        madvise(reinterpret_cast<void*>(at & ~(kArenaRegion - 1)), kArenaRegion, MADV_HUGEPAGE) == 0)
-        fill_to_huge_page(at);
-    std::free(probe);
+    if (at <= std::uintptr_t(sbrk(0)) ||
+        madvise(reinterpret_cast<void*>(at & ~(kArenaRegion - 1)), kArenaRegion, MADV_HUGEPAGE) != 0) {
+        std::free(probe);
+        return;
+    }
+    hold(probe);  // freed, it would serve a later small block from the first huge page
+    fill_to_huge_page(at);
 #endif
 }
 
