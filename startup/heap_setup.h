@@ -13,4 +13,9 @@ namespace nelto::startup {
 // lies on huge pages. Pages never touched cost nothing.
 void set_up_heap(std::size_t expected = 0);
 
+// Asks the kernel to back the calling thread's own heap with huge pages, as set_up_heap (called
+// first, on the main thread) does for the main thread's: a helper thread that allocates much
+// calls it first. Only where the system offers it; elsewhere nothing changes.
+void set_up_thread_heap();
+
 }  // namespace nelto::startup

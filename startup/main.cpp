@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     qni_register_min_prec_unit(-12);
     nelto::startup::register_all_units();
     qni_register_tops("work_a_2609954029_3212880686");
-    nelto::engine::prefetch_registered_units();
+    nelto::engine::prefetch_registered_units(&nelto::startup::set_up_thread_heap);
     nelto_fetch_all_package_images();
     const int code = qni_run_simulation(argc, argv);
     nelto::engine::stop_prefetch();

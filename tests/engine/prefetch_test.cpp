@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/data_files/data_file.h"
@@ -131,6 +133,33 @@ TEST_F(Prefetch, StopsAndRestartsWithFilesUntaken) {
     stop_prefetch();
     stop_prefetch();
     EXPECT_FALSE(take_prefetched(files_[0].file, files_[0].display_path).has_value());
+}
+
+// The helper start runs once on each helper thread, never on the caller's, before the helper
+// reads anything; a size the caller gives orders the reads as a size on disk would.
+std::mutex started_mutex;
+std::vector<std::thread::id> started_on;
+void note_start() {
+    std::lock_guard<std::mutex> lock(started_mutex);
+    started_on.push_back(std::this_thread::get_id());
+}
+
+TEST_F(Prefetch, RunsTheHelperStartOnEachHelperAndTakesGivenSizes) {
+    for (const int helpers : {0, 1, 3}) {
+        SCOPED_TRACE(std::to_string(helpers) + " helpers");
+        started_on.clear();
+        std::vector<PrefetchFile> sized = files_;
+        for (size_t i = 0; i < sized.size(); ++i) sized[i].bytes = i;  // the last listed is read first
+        start_prefetch(sized, helpers, nullptr, &note_start);
+        for (size_t k = 0; k < files_.size(); ++k)
+            EXPECT_EQ(outcome(files_[k].file, files_[k].display_path), expected_[k]);
+        stop_prefetch();
+        ASSERT_EQ(started_on.size(), size_t(helpers));
+        for (size_t i = 0; i < started_on.size(); ++i) {
+            EXPECT_NE(started_on[i], std::this_thread::get_id());
+            for (size_t j = 0; j < i; ++j) EXPECT_NE(started_on[i], started_on[j]);
+        }
+    }
 }
 
 }  // namespace

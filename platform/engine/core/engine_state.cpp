@@ -1,5 +1,7 @@
 #include "platform/engine/core/engine_state.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/engine/data_files/data_file.h"
@@ -73,13 +75,35 @@ std::string Engine::release_held() {
     return held;
 }
 
-std::string Engine::resolve_data_path(const std::string& relative) const {
+namespace {
+// Whether `path` names something (as std::filesystem::exists), with its size.
+bool exists_sized(const std::string& path, uint64_t& bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    bytes = uint64_t(info.st_size);
+    return true;
+}
+}  // namespace
+
+std::string Engine::resolve_data_path(const std::string& relative, uint64_t* bytes) const {
     namespace fs = std::filesystem;
-    if (!options.data_root.empty()) return (fs::path(options.data_root) / relative).string();
-    std::error_code ec;
-    if (fs::exists(relative, ec) || executable_dir.empty()) return relative;
-    fs::path beside = fs::path(executable_dir) / relative;
-    return fs::exists(beside, ec) ? beside.string() : relative;
+    uint64_t size = 0;
+    std::string file;
+    if (!options.data_root.empty()) {
+        file = (fs::path(options.data_root) / relative).string();
+        if (bytes) exists_sized(file, size);
+    } else if (exists_sized(relative, size) || executable_dir.empty()) {
+        file = relative;
+    } else {
+        const std::string beside = (fs::path(executable_dir) / relative).string();
+        file = exists_sized(beside, size) ? beside : relative;
+    }
+    if (bytes) *bytes = size;
+    return file;
+}
+
+std::string Engine::data_path_of(const UnitRegistration& reg) const {
+    return reg.resolved_path.empty() ? resolve_data_path(reg.path) : reg.resolved_path;
 }
 
 std::string Engine::data_roots_text() const {
@@ -106,7 +130,7 @@ const UnitData& Engine::unit(const std::string& name) {
     } else if (!reg->second.text.empty()) {
         data = parse_unit(reg->second.text, reg->second.path);
     } else {
-        const std::string file = resolve_data_path(reg->second.path);
+        const std::string file = data_path_of(reg->second);
         from_file = true;
         try {
             if (std::optional<PrefetchedUnit> read = take_prefetched(file, reg->second.path)) {

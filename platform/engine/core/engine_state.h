@@ -32,6 +32,7 @@ struct UnitRegistration {
     const qni_process_fn* processes = nullptr;
     const qni_subprogram* subprograms = nullptr;
     int order = 0;
+    std::string resolved_path;  // where the read ahead found `path`, if it looked
 };
 
 // A report as the engine made it, for printing and for test benches.
@@ -300,7 +301,11 @@ public:
     // Helpers.
     const UnitData& unit(const std::string& name);  // loads on first use; throws DataFileError
     const Layout& layout_of(const std::string& name);
-    std::string resolve_data_path(const std::string& relative) const;
+    // Where the data file `relative` is read from; `bytes`, when given, gets its size (0 when
+    // it is not there).
+    std::string resolve_data_path(const std::string& relative, uint64_t* bytes = nullptr) const;
+    // Where a registered unit's data file is read from: where the read ahead found it, if it did.
+    std::string data_path_of(const UnitRegistration& reg) const;
     std::string data_roots_text() const;  // where data files are looked for, for messages
     void emit(Report report);
 };

@@ -25,17 +25,20 @@ std::unique_ptr<UnitPreparation> lay_out(const UnitData& unit) {
 }
 }  // namespace
 
-void prefetch_registered_units() {
-    const Engine& e = engine();
+void prefetch_registered_units(HelperStart on_start) {
+    Engine& e = engine();
     if (!e.usage_error.empty() || !e.pending_error.empty() || e.options.help || e.options.version) return;
     std::vector<PrefetchFile> files;
     files.reserve(e.registration_order.size());
     for (const std::string& name : e.registration_order) {
-        const UnitRegistration& reg = e.units.at(name);
-        if (reg.text.empty()) files.push_back({e.resolve_data_path(reg.path), reg.path});
+        UnitRegistration& reg = e.units.at(name);
+        if (!reg.text.empty()) continue;
+        uint64_t bytes = 0;
+        reg.resolved_path = e.resolve_data_path(reg.path, &bytes);
+        files.push_back({reg.resolved_path, reg.path, bytes});
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    start_prefetch(std::move(files), int(std::min(kMaxHelpers, cores - 1)), &lay_out);
+    start_prefetch(std::move(files), int(std::min(kMaxHelpers, cores - 1)), &lay_out, on_start);
 }
 
 }  // namespace nelto::engine

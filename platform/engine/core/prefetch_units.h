@@ -20,7 +20,8 @@ struct PreparedLayout : UnitPreparation {
 };
 
 // Starts reading the data file of every registered unit, in registration order; nothing when
-// the command line or the registrations already failed, or nothing will run.
-void prefetch_registered_units();
+// the command line or the registrations already failed, or nothing will run. `on_start` (may be
+// null) runs first on each helper thread.
+void prefetch_registered_units(HelperStart on_start = nullptr);
 
 }  // namespace nelto::engine

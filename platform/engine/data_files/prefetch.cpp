@@ -65,7 +65,8 @@ bool claim(Slot& slot) {
     return slot.state.compare_exchange_strong(expected, claimed, std::memory_order_acq_rel);
 }
 
-void help(Prefetch& p) {
+void help(Prefetch& p, HelperStart on_start) {
+    if (on_start) on_start();
     while (!p.stopping.load(std::memory_order_relaxed)) {
         const size_t i = p.next.fetch_add(1, std::memory_order_relaxed);
         if (i >= p.slots.size()) return;
@@ -75,7 +76,7 @@ void help(Prefetch& p) {
 
 }  // namespace
 
-void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit prepare) {
+void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit prepare, HelperStart on_start) {
     stop_prefetch();
     auto p = std::make_unique<Prefetch>();
     p->prepare = prepare;
@@ -85,12 +86,13 @@ void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit pr
         slot->source = std::move(f);
         if (!p->by_key.emplace(key_of(slot->source.file, slot->source.display_path), slot.get()).second) continue;
         struct stat info {};
-        if (::stat(slot->source.file.c_str(), &info) == 0) slot->bytes = uint64_t(info.st_size);
+        if (slot->source.bytes) slot->bytes = *slot->source.bytes;
+        else if (::stat(slot->source.file.c_str(), &info) == 0) slot->bytes = uint64_t(info.st_size);
         p->slots.push_back(std::move(slot));
     }
     // The largest files first: the longest reads start early and the small ones fill in beside them.
     std::stable_sort(p->slots.begin(), p->slots.end(), [](const auto& a, const auto& b) { return a->bytes > b->bytes; });
-    for (int t = 0; t < threads; ++t) p->helpers.emplace_back(help, std::ref(*p));
+    for (int t = 0; t < threads; ++t) p->helpers.emplace_back(help, std::ref(*p), on_start);
     active = std::move(p);
 }
 

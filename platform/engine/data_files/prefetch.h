@@ -4,6 +4,7 @@
 // reported, in the order the engine asks for them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace nelto::engine {
 struct PrefetchFile {
     std::string file;          // where it is read from
     std::string display_path;  // how messages name it
+    std::optional<uint64_t> bytes = std::nullopt;  // its size, when the caller knows it already
 };
 
 // What the reader of a file does with the unit once it is read, on the same thread (the engine
@@ -25,10 +27,14 @@ struct UnitPreparation {
 };
 using PrepareUnit = std::unique_ptr<UnitPreparation> (*)(const UnitData&);
 
+// What each helper thread runs first, before it reads anything (the program sets up its heap).
+using HelperStart = void (*)();
+
 // Starts reading `files` on `threads` helper threads, the largest first; a file listed twice is
-// read once. `prepare` (may be null) runs on each unit read without a fault. Ends an earlier
-// prefetch first.
-void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit prepare = nullptr);
+// read once. `prepare` (may be null) runs on each unit read without a fault; `on_start` (may be
+// null) once on each helper as it starts. Ends an earlier prefetch first.
+void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit prepare = nullptr,
+                    HelperStart on_start = nullptr);
 
 struct PrefetchedUnit {
     UnitData unit;
