@@ -175,15 +175,21 @@ private:
         return distinct_keys(table.entries());
     }
 
+    // The items of `pending` from `first` on, moved into the tree; `count` is set to how many.
+    template <class Item>
+    Item* keep(std::vector<Item>& pending, size_t first, uint32_t& count) {
+        count = uint32_t(pending.size() - first);
+        Item* kept = tree_.allocate<Item>(count);
+        std::copy(pending.begin() + ptrdiff_t(first), pending.end(), kept);
+        pending.resize(first);
+        return kept;
+    }
+
     // A table of the entries from `first` on, moved into the tree.
     TomlNode finish_table(size_t first) {
         TomlNode table;
         table.kind = TomlNode::Kind::table;
-        table.count = uint32_t(entries_.size() - first);
-        TomlEntry* kept = tree_.allocate<TomlEntry>(table.count);
-        std::copy(entries_.begin() + ptrdiff_t(first), entries_.end(), kept);
-        table.entries_begin = kept;
-        entries_.resize(first);
+        table.entries_begin = keep(entries_, first, table.count);
         return table;
     }
 
@@ -305,11 +311,7 @@ private:
             if (!accept(',')) return false;
         }
         node.kind = TomlNode::Kind::array;
-        node.count = uint32_t(elements_.size() - first);
-        TomlNode* kept = tree_.allocate<TomlNode>(node.count);
-        std::copy(elements_.begin() + ptrdiff_t(first), elements_.end(), kept);
-        node.elements = kept;
-        elements_.resize(first);
+        node.elements = keep(elements_, first, node.count);
         return true;
     }
 
