@@ -193,7 +193,8 @@ private:
         return table;
     }
 
-    bool key_value() {
+    // `key = value`, added to the entries of the table being read.
+    bool key_value(int depth = 0, bool in_inline_table = false) {
         TomlEntry entry;
         entry.line = line_;
         entry.key = key();
@@ -201,7 +202,7 @@ private:
         skip_blank();
         if (!accept('=')) return false;
         skip_blank();
-        if (!value(entry.value, 0, false)) return false;
+        if (!value(entry.value, depth, in_inline_table)) return false;
         entries_.push_back(entry);
         return true;
     }
@@ -322,15 +323,7 @@ private:
         skip_blank();
         if (!accept('}')) {
             while (true) {
-                TomlEntry entry;
-                entry.line = line_;
-                entry.key = key();
-                if (entry.key.empty()) return false;
-                skip_blank();
-                if (!accept('=')) return false;
-                skip_blank();
-                if (!value(entry.value, depth, true)) return false;
-                entries_.push_back(entry);
+                if (!key_value(depth, true)) return false;
                 skip_blank();
                 if (accept('}')) break;
                 if (!accept(',')) return false;
