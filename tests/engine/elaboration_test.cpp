@@ -10,6 +10,7 @@
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/layout/layout.h"
 #include "platform/engine/core/registry.h"
+#include "platform/engine/elaboration/nets.h"
 
 using namespace fixture;
 using nelto::engine::DataFileError;
@@ -500,6 +501,73 @@ TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {
             EXPECT_EQ(e.item(), c.item) << c.name << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find("fx_bad"), std::string::npos) << c.name << ": " << e.what();
+        }
+    }
+}
+
+// The kernel counts a process's wait points in 16 bits: a process of 65,535 is disarmed through
+// its last before every call; one of more is refused where it is declared.
+TEST_F(Elaboration, AProcessOfMoreWaitPointsThanTheKernelCountsIsRefused) {
+    const auto unit_of = [](size_t waits) {
+        std::string text = "format = 1\nunit = \"fx_waits\"\nkind = \"architecture\"\nsource = \"fx_waits.vhd\"\n"
+                           "[[signals]]\nname = \"s\"\ntype = \"std_logic\"\ninitial = \"0\"\n"
+                           "[[processes]]\nname = \"many\"\nwaits = [";
+        for (size_t w = 0; w + 1 < waits; ++w) text += "[], ";
+        return text + "[\"s\"]]\ndrivers = []\n";
+    };
+    for (const size_t waits : {size_t(nelto::engine::kMaxWaitPoints), size_t(nelto::engine::kMaxWaitPoints) + 1}) {
+        SCOPED_TRACE(waits);
+        TestBench local;
+        int calls = 0;
+        scripts[0] = [&](char* image) {
+            if (++calls == 1) wait(image, "fx_waits", "many_" + std::to_string(waits - 1))->armed = 1;
+        };
+        try {
+            local.add_unit(unit_of(waits), process_table_of(1));
+            local.elaborate("fx_waits");
+            local.set("s", "1");  // wakes it through its last wait point
+            local.run_for(1 * ns);
+            local.set("s", "0");  // which its second call left disarmed
+            local.run_for(1 * ns);
+            EXPECT_EQ(calls, 2);
+            EXPECT_LE(waits, nelto::engine::kMaxWaitPoints) << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_GT(waits, nelto::engine::kMaxWaitPoints) << e.what();
+            EXPECT_EQ(e.line(), 10) << e.what();
+            EXPECT_EQ(e.item(), "many") << e.what();
+            EXPECT_NE(e.detail().find("the process has 65536 wait points; the engine takes at most 65535"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+// The kernel's update list marks its entries above the element numbers, so a signal whose
+// elements would be numbered 2^30 or beyond is refused where it is declared. The check itself
+// is tried: no design reaches that many elements without gigabytes of them.
+TEST(ElementNumbers, ASignalNumberedPastTheLimitIsRefused) {
+    using nelto::engine::check_element_numbers;
+    using nelto::engine::kElementLimit;
+    nelto::engine::ObjectDecl decl;
+    decl.name = "wide";
+    decl.line = 12;
+    EXPECT_NO_THROW(check_element_numbers(kElementLimit - 8, 8, "big.didat", decl));
+    EXPECT_NO_THROW(check_element_numbers(0, kElementLimit, "big.didat", decl));
+    const std::pair<uint64_t, uint32_t> past[] = {
+        {kElementLimit - 8, 9}, {0, kElementLimit + 1}, {kElementLimit, 1}, {kElementLimit - 1, UINT32_MAX}};
+    for (const auto& [numbered, count] : past) {
+        SCOPED_TRACE(std::to_string(numbered) + " + " + std::to_string(count));
+        try {
+            check_element_numbers(numbered, count, "big.didat", decl);
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.file(), "big.didat");
+            EXPECT_EQ(e.line(), 12);
+            EXPECT_EQ(e.item(), "wide");
+            EXPECT_NE(e.detail().find("would have " + std::to_string(numbered + count) +
+                                      " signal elements; the engine numbers at most 1073741824"),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

@@ -800,4 +800,22 @@ TEST_F(Kernel, AReportAtTheAssertionLevelStopsTheRun) {
     EXPECT_EQ(bench.reports().back().time, 30 * ns);
 }
 
+// An Adder keeps the list's end while it lives: an add through the list meanwhile would be lost
+// when it goes, so a debug build stops there.
+TEST(RunnableListDeathTest, AnAddBesideALiveAdderStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a check of debug builds";
+#else
+    EXPECT_DEATH(
+        {
+            nelto::engine::RunnableList list;
+            list.resize(4);
+            nelto::engine::RunnableList::Adder adder(list);
+            adder.add(1);
+            list.add(2);
+        },
+        "lost");
+#endif
+}
+
 }  // namespace

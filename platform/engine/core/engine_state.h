@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <deque>
@@ -111,10 +113,11 @@ struct ProcessEntry {
     char* image = nullptr;
     int64_t wake_time = -1;    // pending timed wake-up, -1 none
     uint32_t waits = 0;        // offset of its first wait entry in the image (consecutive entries)
-    uint16_t wait_count = 0;
+    uint16_t wait_count = 0;   // at most kMaxWaitPoints: elaboration refuses a process of more
     uint8_t due = 0;           // runs in this cycle whatever its wait entries say
     wait_entry* wait(uint32_t w) const { return reinterpret_cast<wait_entry*>(image + waits) + w; }
 };
+constexpr uint32_t kMaxWaitPoints = std::numeric_limits<decltype(ProcessEntry::wait_count)>::max();
 
 // The processes to run in the next cycle, in the order they became runnable, each once (a
 // byte per process number says whether it is listed: adding one process does not wait for
@@ -130,14 +133,28 @@ public:
         order_.reset(new uint32_t[processes + 1 + kPadding]);
         end_ = order_.get();
     }
-    void add(uint32_t process) { add_to(listed_.data(), end_, process); }
+    void add(uint32_t process) {
+        assert(!adder_lives_ && "an add beside a live Adder is lost when the Adder goes");
+        add_to(listed_.data(), end_, process);
+    }
 
     // Adds to the list through local copies of its pointers, for a loop of adds whose other
-    // stores the compiler cannot tell from them; the list is updated when it goes.
+    // stores the compiler cannot tell from them; the list is updated when it goes, so nothing
+    // else adds while it lives (checked in debug builds).
     class Adder {
     public:
-        explicit Adder(RunnableList& list) : list_(list), listed_(list.listed_.data()), end_(list.end_) {}
-        ~Adder() { list_.end_ = end_; }
+        explicit Adder(RunnableList& list) : list_(list), listed_(list.listed_.data()), end_(list.end_) {
+#ifndef NDEBUG
+            assert(!list.adder_lives_ && "one Adder at a time");
+            list.adder_lives_ = true;
+#endif
+        }
+        ~Adder() {
+            list_.end_ = end_;
+#ifndef NDEBUG
+            list_.adder_lives_ = false;
+#endif
+        }
         Adder(const Adder&) = delete;
         Adder& operator=(const Adder&) = delete;
         void add(uint32_t process) { add_to(listed_, end_, process); }
@@ -172,6 +189,9 @@ private:
     // Past the last listed process: a pointer, so that storing an entry does not make the
     // compiler load it again.
     uint32_t* end_ = nullptr;
+#ifndef NDEBUG
+    bool adder_lives_ = false;
+#endif
 };
 
 struct KernelState {

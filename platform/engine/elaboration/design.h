@@ -26,6 +26,12 @@ namespace nelto::engine {
 constexpr int64_t kNothingPending = -1;        // DriverSlot::time0 when no transaction is pending
 constexpr uint32_t kNoSource = UINT32_MAX;     // ElementInfo::source of an undriven element
 constexpr uint32_t kManySources = 0x80000000;  // ElementInfo::source: index into the multi-source lists
+// Element numbers stay below this: the kernel's update list marks its entries with the bits above
+// (elaboration refuses a signal that would pass it).
+constexpr uint32_t kElementLimit = uint32_t{1} << 30;
+// Drivers of at least this many elements keep a mirror of their driving values; the kernel's
+// paths for drivers of one element count on those keeping none.
+constexpr uint32_t kMirroredWidth = 8;
 
 // One driven element of a driver: its driving value and its pending transactions in ascending
 // time order, the first one here, the others in the kernel's transaction pool.

@@ -56,9 +56,6 @@ Value typed_parameter(const ParamAssoc& assoc, const ObjectDecl& formal, const s
         assoc.raw);
 }
 
-// Drivers of at least this many elements keep a mirror of their driving values.
-constexpr uint32_t kMirroredWidth = 8;
-
 class Elaborator {
 public:
     Engine& e = engine();
@@ -255,6 +252,10 @@ private:
         DesignTables& d = e.design;
         for (size_t p = 0; p < unit.processes.size(); ++p) {
             const ProcessDecl& decl = unit.processes[p];
+            if (decl.waits.size() > kMaxWaitPoints)
+                throw DataFileError(unit.path, decl.line, decl.name,
+                                    "the process has " + std::to_string(decl.waits.size()) +
+                                        " wait points; the engine takes at most " + std::to_string(kMaxWaitPoints));
             qni_process& proc = d.process_store.emplace_back();
             proc.function = reg.processes[p];
             proc.image = inst.image;

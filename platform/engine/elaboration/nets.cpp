@@ -105,8 +105,17 @@ void share_view(qni_instance& inst, size_t index, qni_signal* view) {
     record->engine = view;
 }
 
+void check_element_numbers(uint64_t numbered, uint32_t count, const std::string& file, const ObjectDecl& decl) {
+    if (numbered + count <= kElementLimit) return;
+    throw DataFileError(file, decl.line, decl.name,
+                        "with its " + std::to_string(count) + " elements the design would have " +
+                            std::to_string(numbered + count) + " signal elements; the engine numbers at most " +
+                            std::to_string(kElementLimit) + " (2^30)");
+}
+
 qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl) {
     DesignTables& d = engine().design;
+    check_element_numbers(d.elements.size(), decl.type->scalar_count(), inst.unit->path, decl);
     Net& net = d.nets.emplace_back();
     const uint32_t number = uint32_t(d.nets.size() - 1);
     net.element_size = decl.type->scalar_size();

@@ -11,6 +11,10 @@ namespace nelto::engine {
 // the instance's signal record and view point at it, and the net takes its name from the view.
 qni_signal* create_signal_net(qni_instance& inst, size_t index, const ObjectDecl& decl);
 
+// Refuses (DataFileError naming `file`, the declaration's line and name) a signal of `count`
+// elements that would be numbered from `numbered` on beyond kElementLimit.
+void check_element_numbers(uint64_t numbered, uint32_t count, const std::string& file, const ObjectDecl& decl);
+
 // A view of `count` elements of `net` from `first`, as signal `index` of `inst`.
 qni_signal* attach_view(qni_instance& inst, size_t index, Net* net, uint32_t first,
                         uint32_t count);

@@ -26,9 +26,10 @@ void (*time_step_observer)() = nullptr;
 // several elements are updated and woken together, at the place of the net's first element
 // applied. Entries of the update list: an element number (to update), kChanged | an element
 // number (updated, to announce), or kNetMark | a net number (its elements in Net::dirty, those
-// updated already with kChanged). Element numbers stay below kChanged (2^30 elements of 40
-// bytes each would not fit in memory).
-constexpr uint32_t kChanged = 0x40000000;
+// updated already with kChanged). Element numbers stay below kElementLimit (elaboration sees to
+// it), so neither mark can be taken for part of one.
+constexpr uint32_t kChanged = kElementLimit;
+static_assert(kChanged < kNetMark);
 
 // The net of a grouped element, listed for the update pass at its first element applied in
 // this cycle. `net` caches it for the caller's next element of the same net (nullptr: not

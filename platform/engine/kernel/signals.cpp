@@ -174,7 +174,8 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
     DriverSlot* slots = t.slots.data() + base;
     RunQueue runs(k, time);
     for_each_changed(buffer, mirror, count, esize, [&](uint32_t j) {
-        start_pending(d, slots[j], base + j, time, load_value(buffer + size_t(j) * esize, esize), runs);
+        take_first(d, slots[j], time, load_value(buffer + size_t(j) * esize, esize));
+        runs.add(slots[j], base + j);
     });
 }
 
@@ -216,9 +217,7 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
 // Element j of `d` takes `v` in the next delta (nothing of it is pending any more).
 inline void schedule_next_delta(DesignTables& t, qni_driver* d, uint32_t j, uint64_t v, KernelState& k) {
     DriverSlot& s = t.slots[d->slot_base + j];
-    s.time0 = k.now;
-    s.value0 = v;
-    became_pending(*d, s);
+    take_first(*d, s, k.now, v);
     queue_in_delta(s, d->slot_base + j, k);
 }
 
@@ -321,8 +320,7 @@ inline void zero_delay_assignment(qni_driver* d) {
     const uint64_t v = load_element(d->buffer() + size_t(d->drive_first) * d->element_size, d->element_size);
     note_scalar_assignment(d, d->drive_first, k.now);
     if (v == s.driving) return;
-    s.time0 = k.now;
-    s.value0 = v;
+    take_first_unmirrored(s, k.now, v);
     queue_in_delta(s, d->slot_base, k);
 }
 
@@ -346,8 +344,7 @@ extern "C" void qni_driver_first_trans_delta(driver_record* record, int32_t firs
     const uint64_t v = load_element(d->buffer(), d->element_size);
     note_scalar_assignment(d, uint32_t(first), time);
     if (v == s.driving) return;
-    s.time0 = time;
-    s.value0 = v;
+    take_first_unmirrored(s, time, v);
     queue_slot(s, d->slot_base, k);
 }
 
@@ -403,9 +400,7 @@ void reject_pending(qni_driver* d, int64_t reject_limit) {
         delete_from(t, s, INT64_MIN);
         for (const PendingTransaction& p : w) {
             if (s.time0 == kNothingPending) {
-                s.time0 = p.time;
-                s.value0 = p.value;
-                became_pending(t, s);
+                take_first(t, s, p.time, p.value);
                 if (p.time != old_first) queue_slot(s, id, e.kernel);
             } else {
                 append_transaction(t, s, id, p.time, p.value, e.kernel);

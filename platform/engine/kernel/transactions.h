@@ -5,6 +5,8 @@
 // run), which stands for as many entries of one slot each, in ascending order.
 #pragma once
 
+#include <cassert>
+
 #include "platform/engine/core/engine_state.h"
 
 namespace nelto::engine {
@@ -20,18 +22,33 @@ inline void queue_slot(DriverSlot& s, uint32_t id, KernelState& k) {
     else k.queue.push(s.time0, {id, 0});
 }
 
-// A slot of a mirrored driver counts towards the driver's slots with something pending.
-inline void became_pending(DesignTables& d, const DriverSlot& s) {
+// An idle slot takes a new first transaction, due at `time`, which the caller then queues. A
+// slot of a mirrored driver counts towards the driver's slots with something pending.
+inline void take_first(qni_driver& driver, DriverSlot& s, int64_t time, uint64_t value) {
+    s.time0 = time;
+    s.value0 = value;
+    if (s.mirrored) ++driver.pending;
+}
+
+// The same, the driver looked up only when it keeps a mirror.
+inline void take_first(DesignTables& d, DriverSlot& s, int64_t time, uint64_t value) {
+    s.time0 = time;
+    s.value0 = value;
     if (s.mirrored) ++d.drivers[s.driver].pending;
 }
 
-inline void became_idle(DesignTables& d, const DriverSlot& s) {
-    if (s.mirrored) --d.drivers[s.driver].pending;
+// The same on the slot of a driver of one element: such a driver keeps no mirror, so there is
+// nothing to count (the assignments' paths for one element rely on it).
+inline void take_first_unmirrored(DriverSlot& s, int64_t time, uint64_t value) {
+    static_assert(kMirroredWidth > 1, "a driver of one element keeps no mirror");
+    assert(!s.mirrored);
+    s.time0 = time;
+    s.value0 = value;
 }
 
-// The same, with the slot's driver at hand.
-inline void became_pending(qni_driver& driver, const DriverSlot& s) {
-    if (s.mirrored) ++driver.pending;
+// The slot's last pending transaction is gone: a slot of a mirrored driver no longer counts.
+inline void became_idle(DesignTables& d, const DriverSlot& s) {
+    if (s.mirrored) --d.drivers[s.driver].pending;
 }
 
 inline void became_idle(qni_driver& driver, const DriverSlot& s) {
@@ -78,15 +95,6 @@ private:
     uint32_t first_ = 0;
     uint32_t count_ = 0;
 };
-
-// A new first transaction on an idle slot of `driver`, queued through `runs`.
-inline void start_pending(qni_driver& driver, DriverSlot& s, uint32_t id, int64_t time, uint64_t value,
-                          RunQueue& runs) {
-    s.time0 = time;
-    s.value0 = value;
-    became_pending(driver, s);
-    runs.add(s, id);
-}
 
 inline uint32_t pool_take(DesignTables& d) {
     if (d.pool_free != 0) {
@@ -142,9 +150,7 @@ inline void delete_from(DesignTables& d, DriverSlot& s, int64_t time) {
 inline void append_transaction(DesignTables& d, DriverSlot& s, uint32_t id, int64_t time, uint64_t value,
                                KernelState& k) {
     if (s.time0 == kNothingPending) {
-        s.time0 = time;
-        s.value0 = value;
-        became_pending(d, s);
+        take_first(d, s, time, value);
         queue_slot(s, id, k);
         return;
     }
