@@ -230,6 +230,38 @@ Bits mult_signed(const Operand& a, int32_t width_a, const Operand& b, int32_t wi
     return product;
 }
 
+Bits unsigned_remainder(const Operand& a, int32_t width_a, const Operand& b, int32_t width_b) {
+    if (width_b <= 0) return Bits(0);
+    if (a.unknown() || b.unknown()) return Bits::all_x(width_b);
+    // Long division, the dividend's most significant bit first. The remainder stays below the
+    // divisor; doubled and given the next bit, it takes one bit more.
+    Bits remainder(width_b + 1), divisor(width_b + 1);
+    Word* r = remainder.words();
+    Word* d = divisor.words();
+    const int32_t count = remainder.word_count();
+    for (int32_t k = 0; k < count; ++k) d[k] = b.ones(k) & low_mask(k, width_b);
+    const auto below_divisor = [&] {
+        for (int32_t k = count; k-- > 0;)
+            if (r[k] != d[k]) return r[k] < d[k];
+        return false;
+    };
+    for (int32_t i = width_a - 1; i >= 0; --i) {
+        Word in = (a.ones(i / word_bits) >> (i % word_bits)) & 1;
+        for (int32_t k = 0; k < count; ++k) {
+            const Word out = r[k] >> (word_bits - 1);
+            r[k] = (r[k] << 1) | in;
+            in = out;
+        }
+        if (below_divisor()) continue;
+        Word carry = 1;  // r - d as r + ~d + 1
+        for (int32_t k = 0; k < count; ++k) r[k] = add_word(r[k], ~d[k], carry);
+    }
+    Bits result(width_b);
+    std::copy(r, r + result.word_count(), result.words());
+    result.trim();
+    return result;
+}
+
 bool equal(const Operand& a, const Operand& b, int32_t width) {
     for (int32_t k = 0; k < words_for(width); ++k)
         if (((a.ones(k) ^ b.ones(k)) | (a.zeros(k) ^ b.zeros(k))) & low_mask(k, width)) return false;

@@ -81,6 +81,10 @@ Bits minus(const Operand& a, const Operand& b, int32_t width);
 // Two's complement product of a `width_a`-bit and a `width_b`-bit signed operand.
 Bits mult_signed(const Operand& a, int32_t width_a, const Operand& b, int32_t width_b);
 
+// The remainder of unsigned `a` of `width_a` bits by unsigned `b` of `width_b` bits (which must
+// not be zero), at `width_b` bits: all 'X' when an operand is 'X'.
+Bits unsigned_remainder(const Operand& a, int32_t width_a, const Operand& b, int32_t width_b);
+
 // Comparisons at `width` bits, exactly as the package's loops compute them (so 'X' operands
 // give the package's answers: equal when both are 'X', most orderings false).
 bool equal(const Operand& a, const Operand& b, int32_t width);

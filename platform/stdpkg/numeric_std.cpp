@@ -1,10 +1,10 @@
-// numeric_std on SIGNED and UNSIGNED. Values are handled as bit strings, least significant bit
-// first, of '0' and '1' after TO_01.
+// numeric_std on SIGNED and UNSIGNED. An operand with a metavalue other than 'L' and 'H' gives
+// the package's answer at once; the others are computed by the std_logic_arith core (which reads
+// 'L' and 'H' as TO_01 does and extends a value the same way), a word at a time.
 #include "platform/stdpkg/numeric_std.h"
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "platform/engine/core/failure.h"
 #include "platform/stdpkg/arith.h"
@@ -15,8 +15,6 @@ using namespace nelto::stdpkg;
 
 namespace {
 
-using Bits = std::vector<bool>;  // least significant first
-
 // Null array results (NAS / NAU): bounds (0 downto 1).
 uint8_t* null_result(vector_bounds* result) { return new_result(result, vector_bounds{0, 1, -1, 0}); }
 
@@ -26,41 +24,13 @@ bool has_metavalue(Vector v) {
     return false;
 }
 
-// TO_01 of a value without metavalues, resized to `width` (sign- or zero-extended).
-Bits to_bits(Vector v, int32_t width, bool is_signed) {
-    Bits bits(size_t(width), false);
-    for (int32_t i = 0; i < width; ++i) {
-        const int32_t position = i < v.length ? v.length - 1 - i : (is_signed ? 0 : -1);
-        bits[size_t(i)] = position >= 0 && v.length > 0 && (v[position] == QNI_1 || v[position] == QNI_H);
-    }
-    return bits;
-}
-
-uint8_t* store(const Bits& bits, vector_bounds* result) {
-    const auto n = int32_t(bits.size());
-    uint8_t* out = new_result(result, downto_bounds(n));
-    for (int32_t i = 0; i < n; ++i) out[i] = bits[size_t(n - 1 - i)] ? QNI_1 : QNI_0;
-    return out;
-}
-
 uint8_t* all_x(vector_bounds* result, int32_t width) {
     uint8_t* out = new_result(result, downto_bounds(width));
     std::fill(out, out + width, uint8_t(QNI_X));
     return out;
 }
 
-Bits add(const Bits& a, const Bits& b, bool complement_b, bool carry) {
-    Bits sum(a.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        const bool x = a[i], y = b[i] != complement_b;
-        sum[i] = (x != y) != carry;
-        carry = (x && y) || (x && carry) || (y && carry);
-    }
-    return sum;
-}
-
-// The sum or difference at the longer length, a word at a time through the std_logic_arith core
-// (its operands, once free of metavalues, read 'L' and 'H' as TO_01 does and extend the same way).
+// The sum or difference at the longer length.
 uint8_t* add_or_subtract(vector_bounds* result, const uint8_t* l, const vector_bounds* lb, const uint8_t* r,
                          const vector_bounds* rb, bool is_signed, bool subtract) {
     const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
@@ -78,13 +48,6 @@ void require_natural(const char* operation, int32_t value) {
         nelto_engine_fail((std::string("NUMERIC_STD.") + operation + ": argument " + std::to_string(value) +
                            " is not a NATURAL")
                               .c_str());
-}
-
-// a >= b, both the same width.
-bool at_least(const Bits& a, const Bits& b) {
-    for (size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i]) return a[i];
-    return true;
 }
 
 }  // namespace
@@ -149,19 +112,11 @@ extern "C" uint8_t* ieee_numeric_std_mod_unsigned(char*, vector_bounds* result, 
     const Vector lv = vector_arg(l, lb), rv = vector_arg(r, rb);
     if (lv.length < 1 || rv.length < 1) return null_result(result);
     if (has_metavalue(lv) || has_metavalue(rv)) return all_x(result, rv.length);
-    const Bits divisor = to_bits(rv, rv.length + 1, false);  // one more bit holds the shifted remainder
-    if (std::none_of(divisor.begin(), divisor.end(), [](bool b) { return b; }))
+    using arith::Operand;
+    const Operand a = Operand::unsigned_vector(lv), b = Operand::unsigned_vector(rv);
+    if (arith::equal(b, Operand::integer(0), rv.length))
         nelto_engine_fail("NUMERIC_STD.\"mod\": DIV, MOD, or REM by zero");
-    // Long division, most significant dividend bit first; only the remainder is kept.
-    Bits remainder(divisor.size(), false);
-    const Bits dividend = to_bits(lv, lv.length, false);
-    for (size_t i = dividend.size(); i-- > 0;) {
-        remainder.insert(remainder.begin(), dividend[i]);
-        remainder.pop_back();
-        if (at_least(remainder, divisor)) remainder = add(remainder, divisor, true, true);
-    }
-    remainder.pop_back();
-    return store(remainder, result);
+    return arith::store(arith::unsigned_remainder(a, lv.length, b, rv.length), result);
 }
 
 extern "C" uint8_t ieee_numeric_std_equal_unsigned_natural(char*, const uint8_t* l, const vector_bounds* lb,
@@ -176,11 +131,7 @@ extern "C" uint8_t ieee_numeric_std_equal_unsigned_natural(char*, const uint8_t*
         report("NUMERIC_STD.\"=\": metavalue detected, returning FALSE", severity_warning);
         return 0;
     }
-    const Bits bits = to_bits(lv, lv.length, false);
-    uint32_t value = uint32_t(r);
-    for (bool bit : bits) {
-        if (bit != bool(value & 1)) return 0;
-        value >>= 1;
-    }
-    return value == 0 ? 1 : 0;
+    // Both values extended to at least the integer's 32 bits: equal when the numbers are.
+    using arith::Operand;
+    return arith::equal(Operand::unsigned_vector(lv), Operand::integer(r), std::max(lv.length, 32)) ? 1 : 0;
 }
