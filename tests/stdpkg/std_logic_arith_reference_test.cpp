@@ -1,13 +1,17 @@
-// std_logic_unsigned and std_logic_signed (and numeric_std's "+" and "-", computed by the same
-// core) against a reference written bit by bit from the packages' own loops, on operands of
-// every width around the 64-bit words the arithmetic is computed in and the 256 bits it holds
-// without transient memory: long carries, sign extension, 'L'/'H', metavalues and their warnings
-// (numeric_std gives all 'X' without one).
+// std_logic_unsigned and std_logic_signed (and numeric_std's "+", "-" and "mod", computed by the
+// same core) against a reference written bit by bit from the packages' own loops, on operands of
+// every width from 1 to 300 (across the 64-bit words the arithmetic is computed in, the eight
+// elements it reads at once and the 256 bits it holds without transient memory), either
+// direction: long carries, sign extension, 'L'/'H', metavalues and their warnings (numeric_std
+// gives all 'X' without one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 #include <random>
 
+#include "platform/engine/core/failure.h"
 #include "platform/stdpkg/numeric_std.h"
 #include "platform/stdpkg/std_logic_signed.h"
 #include "platform/stdpkg/std_logic_unsigned.h"
@@ -60,19 +64,58 @@ std::string reference_add(const Reference& a, const Reference& b, size_t width, 
     return text_of(sum);
 }
 
+// The bits of the value extended to `width`, least significant first (binary values only).
+std::vector<bool> extended(const Reference& r, size_t width) {
+    std::vector<bool> bits(width);
+    for (size_t i = 0; i < width; ++i) bits[i] = r.bit(i) == '1';
+    return bits;
+}
+
 std::string reference_product(const Reference& a, const Reference& b, size_t width) {
     if (a.x || b.x) return std::string(width, 'X');
-    std::vector<char> product(width, '0');
+    const std::vector<bool> x = extended(a, width), y = extended(b, width);
+    std::vector<bool> product(width, false);
     for (size_t i = 0; i < width; ++i) {
-        if (a.bit(i) != '1') continue;
+        if (!x[i]) continue;
         bool carry = false;
         for (size_t j = i; j < width; ++j) {
-            const bool x = product[j] == '1', y = b.bit(j - i) == '1';
-            product[j] = (x != y) != carry ? '1' : '0';
-            carry = (x && y) || (x && carry) || (y && carry);
+            const bool p = product[j], q = y[j - i];
+            product[j] = (p != q) != carry;
+            carry = (p && q) || (p && carry) || (q && carry);
         }
     }
-    return text_of(product);
+    std::vector<char> text;
+    for (bool bit : product) text.push_back(bit ? '1' : '0');
+    return text_of(text);
+}
+
+// Unsigned a mod b at b's width, by long division; nullopt when b is zero.
+std::optional<std::string> reference_remainder(const Reference& a, size_t a_width, const Reference& b,
+                                               size_t b_width) {
+    if (a.x || b.x) return std::string(b_width, 'X');
+    const std::vector<bool> divisor = extended(b, b_width + 1);
+    if (std::find(divisor.begin(), divisor.end(), true) == divisor.end()) return std::nullopt;
+    std::vector<bool> remainder(b_width + 1, false);
+    for (size_t i = a_width; i-- > 0;) {
+        remainder.insert(remainder.begin(), a.bit(i) == '1');
+        remainder.pop_back();
+        bool below = false;
+        for (size_t k = b_width + 1; k-- > 0;)
+            if (remainder[k] != divisor[k]) {
+                below = divisor[k];
+                break;
+            }
+        if (below) continue;
+        bool borrow = false;
+        for (size_t k = 0; k <= b_width; ++k) {
+            const bool p = remainder[k], q = divisor[k];
+            remainder[k] = (p != q) != borrow;
+            borrow = (!p && q) || (!p && borrow) || (q && borrow);
+        }
+    }
+    std::vector<char> text;
+    for (size_t k = 0; k < b_width; ++k) text.push_back(remainder[k] ? '1' : '0');
+    return text_of(text);
 }
 
 bool reference_equal(const Reference& a, const Reference& b, size_t width) {
@@ -95,20 +138,37 @@ bool reference_signed_less(const Reference& a, const Reference& b, size_t width)
     return reference_loop(a, b, width - 1, false);
 }
 
-// Operands of `width` elements: random ones with 'L' and 'H' among them, long runs of '1'
-// (carries through whole words), a lone top '1', and one with a metavalue.
+// Operands of `width` elements: random ones with 'L' and 'H' among them, all '0', long runs of
+// '1' (carries through whole words), a lone top '1', the largest positive signed value, all 'X',
+// and a metavalue anywhere, at the left end, at the right end and among the first width mod 8
+// elements (read apart from the groups of eight).
 std::vector<std::string> operands(size_t width, std::mt19937& random) {
     auto random_text = [&](const char* alphabet, size_t letters) {
         std::string t;
         for (size_t i = 0; i < width; ++i) t += alphabet[random() % letters];
         return t;
     };
+    auto with_metavalue = [&](size_t at) {
+        std::string t = random_text("01", 2);
+        t[at] = "UXZW-"[random() % 5];
+        return t;
+    };
     std::string top_one(width, '0');
     top_one[0] = '1';
-    std::string with_metavalue = random_text("01", 2);
-    with_metavalue[random() % width] = "UXZW-"[random() % 5];
-    return {random_text("01", 2), random_text("0011LH", 6), std::string(width, '1'), std::string(width, 'H'),
-            top_one, with_metavalue};
+    std::string largest_signed(width, '1');
+    largest_signed[0] = '0';
+    return {random_text("01", 2),
+            random_text("0011LH", 6),
+            std::string(width, '0'),
+            std::string(width, '1'),
+            std::string(width, 'H'),
+            top_one,
+            largest_signed,
+            std::string(width, 'X'),
+            with_metavalue(random() % width),
+            with_metavalue(0),
+            with_metavalue(width - 1),
+            with_metavalue(width % 8 ? random() % (width % 8) : 0)};
 }
 
 int metavalue_operands(std::initializer_list<const Reference*> operands) {
@@ -120,20 +180,24 @@ int metavalue_operands(std::initializer_list<const Reference*> operands) {
 using Arith = uint8_t* (*)(char*, vector_bounds*, const uint8_t*, const vector_bounds*, const uint8_t*,
                            const vector_bounds*);
 
-const size_t kWidths[] = {1, 5, 8, 22, 63, 64, 65, 127, 128, 129, 200, 256, 257, 300};
+constexpr size_t kWidest = 300;
 
 }  // namespace
 
+// Every left width against right widths about the word and the inline limit, and its own; each
+// kind of operand on either side once, the pairs turned at random, each in either direction.
 TEST(StdLogicArithReference, VectorOperandsOfEveryWidth) {
     std::mt19937 random(23);
-    for (size_t lw : kWidths)
+    for (size_t lw = 1; lw <= kWidest; ++lw)
         for (size_t rw : {size_t(1), size_t(8), size_t(64), size_t(65), size_t(257), lw}) {
             const auto lefts = operands(lw, random), rights = operands(rw, random);
-            for (size_t pair = 0; pair < lefts.size() * 2; ++pair) {
-                const std::string& l = lefts[random() % lefts.size()];
-                const std::string& r = rights[random() % rights.size()];
-                SCOPED_TRACE(l + " with " + r);
-                const Slv lv(l), rv(r);
+            const size_t turn = random() % rights.size();
+            for (size_t pair = 0; pair < lefts.size(); ++pair) {
+                const std::string &l = lefts[pair], &r = rights[(pair + turn) % rights.size()];
+                const bool l_ascending = random() % 2, r_ascending = random() % 2;
+                SCOPED_TRACE(l + (l_ascending ? " (ascending)" : "") + " with " + r +
+                             (r_ascending ? " (ascending)" : ""));
+                const Slv lv(l, l_ascending), rv(r, r_ascending);
                 const size_t width = std::max(lw, rw);
                 const auto ul = Reference::of(l, false), ur = Reference::of(r, false);
                 const auto sl = Reference::of(l, true), sr = Reference::of(r, true);
@@ -161,6 +225,13 @@ TEST(StdLogicArithReference, VectorOperandsOfEveryWidth) {
                     EXPECT_EQ(logic_text(data, out.length), reference_add(n.l, n.r, width, n.subtract));
                 }
                 EXPECT_EQ(reports.count(severity_warning), 3 * metavalue_operands({&ul, &ur}));
+                if (const auto remainder = reference_remainder(ul, lw, ur, rw)) {
+                    const uint8_t* data = ieee_numeric_std_mod_unsigned(nullptr, &out, lv.p(), lv.b(), rv.p(), rv.b());
+                    EXPECT_EQ(logic_text(data, out.length), *remainder);
+                } else {
+                    EXPECT_THROW(ieee_numeric_std_mod_unsigned(nullptr, &out, lv.p(), lv.b(), rv.p(), rv.b()),
+                                 nelto::engine::RunAborted);
+                }
 
                 const auto compare = [&](auto op) { return op(nullptr, lv.p(), lv.b(), rv.p(), rv.b()) != 0; };
                 EXPECT_EQ(compare(ieee_std_logic_unsigned_equal_stdv_stdv), reference_equal(ul, ur, width));
@@ -180,11 +251,12 @@ TEST(StdLogicArithReference, VectorOperandsOfEveryWidth) {
 TEST(StdLogicArithReference, IntegerOperandsOfEveryWidth) {
     std::mt19937 random(29);
     const int32_t integers[] = {0, 1, -1, 255, -256, INT32_MAX, INT32_MIN, int32_t(random()), -int32_t(random() >> 1)};
-    for (size_t lw : kWidths)
+    for (size_t lw = 1; lw <= kWidest; ++lw)
         for (const std::string& l : operands(lw, random))
             for (int32_t r : integers) {
-                SCOPED_TRACE(l + " with " + std::to_string(r));
-                const Slv lv(l);
+                const bool ascending = random() % 2;
+                SCOPED_TRACE(l + (ascending ? " (ascending)" : "") + " with " + std::to_string(r));
+                const Slv lv(l, ascending);
                 const auto ul = Reference::of(l, false), ri = Reference::of(r);
                 ReportCapture reports;
                 vector_bounds out{};
