@@ -58,6 +58,8 @@ TEST(LayoutFamily, FilesThatDifferOnlyInNamesShareTheReferencesLayout) {
 TEST(LayoutFamily, AFileThatLiesOtherwiseIsNamedWithItsLineAndItem) {
     const std::string extra_constant = "[[constants]]\nname = \"limit\"\ntype = \"integer\"\nvalue = 9\n";
     const std::string extra_signal = "[[signals]]\nname = \"spare\"\ntype = \"std_logic\"\n";
+    std::string second_wait = unit_text("m", "");
+    second_wait.replace(second_wait.find("waits = [[\"clk\"]]"), 17, "waits = [[\"clk\"], [\"clk\"]]");
     struct Case {
         const char* what;
         std::string text;
@@ -79,6 +81,8 @@ TEST(LayoutFamily, AFileThatLiesOtherwiseIsNamedWithItsLineAndItem) {
          "a signal here, where a.didat (the layout of its family) has the process 'run'"},
         {"one constant more", unit_text("m", "", "", "std_logic_vector(7 downto 0)", "integer", extra_constant), 25,
          "limit", "a constant here, where a.didat (the layout of its family) has the variable 'state'"},
+        {"one wait point more", second_wait, 13, "run_1",
+         "a wait here, where a.didat (the layout of its family) has the driver 'run_d'"},
         {"an item missing", unit_text("m", "", "", "std_logic_vector(7 downto 0)", "integer", "", false), 0, "state",
          "missing: the last items of a.didat (the layout of its family) begin with this variable"},
     };

@@ -21,21 +21,6 @@ Registry& registry() {
     return r;
 }
 
-const char* kind_word(const LayoutItem& item, const UnitData& unit) {
-    switch (item.kind) {
-        case LayoutItem::Kind::signal: return size_t(item.index) < unit.ports.size() ? "port" : "signal";
-        case LayoutItem::Kind::process: return "process";
-        case LayoutItem::Kind::wait: return "wait";
-        case LayoutItem::Kind::driver: return "driver";
-        case LayoutItem::Kind::parameter: return "parameter";
-        case LayoutItem::Kind::constant: return "constant";
-        case LayoutItem::Kind::type: return "type";
-        case LayoutItem::Kind::table: return "table";
-        case LayoutItem::Kind::variable: return "variable";
-    }
-    return "item";
-}
-
 std::vector<std::string_view> lines_of(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -90,7 +75,7 @@ void put_layout(const UnitData& unit, const Layout& layout, Out&& out) {
     };
     for (size_t k = 0; k < layout.items.size(); ++k) {
         const LayoutItem& item = layout.items[k];
-        out(kind_word(item, unit));
+        out(layout_kind_word(item, unit));
         out(" ");
         out(item.name);
         out(" ");

@@ -1,5 +1,6 @@
 #include "platform/engine/layout/layout.h"
 
+#include <iterator>
 #include <sstream>
 
 #include "engine/qni.h"
@@ -26,7 +27,33 @@ std::string driver_identifier(const DriverDecl& d) {
     return id;
 }
 
+// Every kind's names, in the order of LayoutItem::Kind.
+struct KindNames {
+    LayoutItem::Kind kind;
+    std::string_view word;
+    std::string_view prefix;
+};
+constexpr KindNames kKindNames[] = {
+    {LayoutItem::Kind::signal, "signal", "sig_"},      {LayoutItem::Kind::process, "process", "proc_"},
+    {LayoutItem::Kind::wait, "wait", "wait_"},         {LayoutItem::Kind::driver, "driver", "drv_"},
+    {LayoutItem::Kind::parameter, "parameter", "param_"}, {LayoutItem::Kind::constant, "constant", "const_"},
+    {LayoutItem::Kind::type, "type", "type_"},         {LayoutItem::Kind::table, "table", "table_"},
+    {LayoutItem::Kind::variable, "variable", "var_"},
+};
+static_assert([] {
+    for (size_t k = 0; k < std::size(kKindNames); ++k)
+        if (size_t(kKindNames[k].kind) != k) return false;
+    return size_t(LayoutItem::Kind::variable) + 1 == std::size(kKindNames);
+}());
+
 }  // namespace
+
+std::string_view layout_kind_word(const LayoutItem& item, const UnitData& unit) {
+    if (item.kind == LayoutItem::Kind::signal && size_t(item.index) < unit.ports.size()) return "port";
+    return kKindNames[size_t(item.kind)].word;
+}
+
+std::string_view layout_kind_prefix(LayoutItem::Kind kind) { return kKindNames[size_t(kind)].prefix; }
 
 std::string layout_identifier(const std::string& name) {
     std::string id;
@@ -125,22 +152,8 @@ std::string layout_header_text(const UnitData& unit, const Layout& layout) {
     out << "// Image layout of unit " << unit.name << ", generated from its data file. Do not edit.\n"
         << "#pragma once\n\n#include <cstddef>\n\nnamespace layout::" << layout_identifier(unit.name) << " {\n\n"
         << "inline constexpr std::size_t image_size = " << layout.image_size << ";\n";
-    auto prefix = [](LayoutItem::Kind k) {
-        switch (k) {
-            case LayoutItem::Kind::signal: return "sig_";
-            case LayoutItem::Kind::process: return "proc_";
-            case LayoutItem::Kind::wait: return "wait_";
-            case LayoutItem::Kind::driver: return "drv_";
-            case LayoutItem::Kind::parameter: return "param_";
-            case LayoutItem::Kind::constant: return "const_";
-            case LayoutItem::Kind::type: return "type_";
-            case LayoutItem::Kind::table: return "table_";
-            case LayoutItem::Kind::variable: return "var_";
-        }
-        return "item_";
-    };
     for (const auto& item : layout.items)
-        out << "inline constexpr std::size_t " << prefix(item.kind) << layout_identifier(item.name) << " = "
+        out << "inline constexpr std::size_t " << layout_kind_prefix(item.kind) << layout_identifier(item.name) << " = "
             << item.offset << ";\n";
     out << "\n}  // namespace layout::" << layout_identifier(unit.name) << "\n";
     return out.str();

@@ -40,6 +40,12 @@ struct Layout {
     const LayoutItem* find(LayoutItem::Kind kind, const std::string& name) const;
 };
 
+// How an item's kind is named: the word of layout_text and of the layout checks' messages
+// ("port" for the unit's ports, "signal" for its other signals; layout_fingerprint hashes it, so
+// it never changes) and the prefix of its constant in the generated header ("sig_").
+std::string_view layout_kind_word(const LayoutItem& item, const UnitData& unit);
+std::string_view layout_kind_prefix(LayoutItem::Kind kind);
+
 constexpr uint32_t kHeaderSize = 64;
 constexpr uint32_t kRecordSize = 16;
 constexpr uint32_t kTypeDescriptorSize = 80;

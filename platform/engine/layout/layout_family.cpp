@@ -4,25 +4,6 @@
 
 namespace nelto::engine {
 
-namespace {
-
-const char* kind_name(LayoutItem::Kind k) {
-    switch (k) {
-        case LayoutItem::Kind::signal: return "signal";
-        case LayoutItem::Kind::process: return "process";
-        case LayoutItem::Kind::wait: return "wait point";
-        case LayoutItem::Kind::driver: return "driver";
-        case LayoutItem::Kind::parameter: return "parameter";
-        case LayoutItem::Kind::constant: return "constant";
-        case LayoutItem::Kind::type: return "type";
-        case LayoutItem::Kind::table: return "table";
-        case LayoutItem::Kind::variable: return "variable";
-    }
-    return "item";
-}
-
-}  // namespace
-
 void check_same_layout(const UnitData& reference, const Layout& reference_layout, const UnitData& member,
                        const Layout& member_layout) {
     const std::string family = reference.path + " (the layout of its family)";
@@ -34,8 +15,8 @@ void check_same_layout(const UnitData& reference, const Layout& reference_layout
         const int line = k < own_sources.size() ? own_sources[k].line : 0;
         auto fault = [&](const std::string& what) { throw DataFileError(member.path, line, o.name, what); };
         if (r.kind != o.kind)
-            fault(std::string("a ") + kind_name(o.kind) + " here, where " + family + " has the " + kind_name(r.kind) +
-                  " '" + r.name + "'");
+            fault("a " + std::string(layout_kind_word(o, member)) + " here, where " + family + " has the " +
+                  std::string(layout_kind_word(r, reference)) + " '" + r.name + "'");
         if (r.offset != o.offset || r.size != o.size)
             fault("at image offset " + std::to_string(o.offset) + " with " + std::to_string(o.size) + " bytes, where " +
                   family + " has offset " + std::to_string(r.offset) + " with " + std::to_string(r.size));
@@ -47,12 +28,12 @@ void check_same_layout(const UnitData& reference, const Layout& reference_layout
     if (own.size() > ref.size()) {
         const std::size_t k = ref.size();
         throw DataFileError(member.path, k < own_sources.size() ? own_sources[k].line : 0, own[k].name,
-                            std::string("one ") + kind_name(own[k].kind) + " more than " + family);
+                            "one " + std::string(layout_kind_word(own[k], member)) + " more than " + family);
     }
     if (own.size() < ref.size())
         throw DataFileError(member.path, 0, ref[own.size()].name,
-                            std::string("missing: the last items of ") + family + " begin with this " +
-                                kind_name(ref[own.size()].kind));
+                            "missing: the last items of " + family + " begin with this " +
+                                std::string(layout_kind_word(ref[own.size()], reference)));
 }
 
 std::string family_layout_header_text(const std::string& family, const UnitData& reference, const Layout& layout,
