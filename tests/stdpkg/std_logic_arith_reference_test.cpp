@@ -50,72 +50,75 @@ struct Reference {
     }
 };
 
-std::string text_of(const std::vector<char>& lsb_first) { return std::string(lsb_first.rbegin(), lsb_first.rend()); }
-
-std::string reference_add(const Reference& a, const Reference& b, size_t width, bool subtract) {
-    if (a.x || b.x) return std::string(width, 'X');
-    std::vector<char> sum;
-    bool carry = subtract;
-    for (size_t i = 0; i < width; ++i) {
-        const bool x = a.bit(i) == '1', y = (b.bit(i) == '1') != subtract;
-        sum.push_back((x != y) != carry ? '1' : '0');
-        carry = (x && y) || (x && carry) || (y && carry);
-    }
-    return text_of(sum);
-}
-
-// The bits of the value extended to `width`, least significant first (binary values only).
-std::vector<bool> extended(const Reference& r, size_t width) {
-    std::vector<bool> bits(width);
+// The bits of the value extended to `width`, least significant first, 0 or 1 (binary values
+// only). The quadratic references below run over these with plain pointers, so that they stay
+// quick in unoptimised builds too.
+std::vector<uint8_t> extended(const Reference& r, size_t width) {
+    std::vector<uint8_t> bits(width);
     for (size_t i = 0; i < width; ++i) bits[i] = r.bit(i) == '1';
     return bits;
 }
 
+std::string text_of(const std::vector<uint8_t>& lsb_first, size_t width) {
+    std::string text(width, '0');
+    for (size_t i = 0; i < width; ++i)
+        if (lsb_first[i]) text[width - 1 - i] = '1';
+    return text;
+}
+
+std::string reference_add(const Reference& a, const Reference& b, size_t width, bool subtract) {
+    if (a.x || b.x) return std::string(width, 'X');
+    std::vector<uint8_t> sum(width);
+    bool carry = subtract;
+    for (size_t i = 0; i < width; ++i) {
+        const bool x = a.bit(i) == '1', y = (b.bit(i) == '1') != subtract;
+        sum[i] = (x != y) != carry;
+        carry = (x && y) || (x && carry) || (y && carry);
+    }
+    return text_of(sum, width);
+}
+
 std::string reference_product(const Reference& a, const Reference& b, size_t width) {
     if (a.x || b.x) return std::string(width, 'X');
-    const std::vector<bool> x = extended(a, width), y = extended(b, width);
-    std::vector<bool> product(width, false);
+    const std::vector<uint8_t> x = extended(a, width), y = extended(b, width);
+    std::vector<uint8_t> product(width, 0);
+    uint8_t* p = product.data();
     for (size_t i = 0; i < width; ++i) {
         if (!x[i]) continue;
-        bool carry = false;
+        const uint8_t* q = y.data() - i;
+        unsigned carry = 0;
         for (size_t j = i; j < width; ++j) {
-            const bool p = product[j], q = y[j - i];
-            product[j] = (p != q) != carry;
-            carry = (p && q) || (p && carry) || (q && carry);
+            const unsigned sum = p[j] + q[j] + carry;
+            p[j] = uint8_t(sum & 1);
+            carry = sum >> 1;
         }
     }
-    std::vector<char> text;
-    for (bool bit : product) text.push_back(bit ? '1' : '0');
-    return text_of(text);
+    return text_of(product, width);
 }
 
 // Unsigned a mod b at b's width, by long division; nullopt when b is zero.
 std::optional<std::string> reference_remainder(const Reference& a, size_t a_width, const Reference& b,
                                                size_t b_width) {
     if (a.x || b.x) return std::string(b_width, 'X');
-    const std::vector<bool> divisor = extended(b, b_width + 1);
-    if (std::find(divisor.begin(), divisor.end(), true) == divisor.end()) return std::nullopt;
-    std::vector<bool> remainder(b_width + 1, false);
+    const std::vector<uint8_t> divisor = extended(b, b_width + 1);
+    if (std::find(divisor.begin(), divisor.end(), 1) == divisor.end()) return std::nullopt;
+    std::vector<uint8_t> remainder(b_width + 1, 0);
+    uint8_t* r = remainder.data();
+    const uint8_t* d = divisor.data();
     for (size_t i = a_width; i-- > 0;) {
-        remainder.insert(remainder.begin(), a.bit(i) == '1');
-        remainder.pop_back();
-        bool below = false;
-        for (size_t k = b_width + 1; k-- > 0;)
-            if (remainder[k] != divisor[k]) {
-                below = divisor[k];
-                break;
-            }
-        if (below) continue;
-        bool borrow = false;
+        for (size_t k = b_width; k > 0; --k) r[k] = r[k - 1];
+        r[0] = a.bit(i) == '1';
+        size_t top = b_width + 1;
+        while (top > 0 && r[top - 1] == d[top - 1]) --top;
+        if (top > 0 && d[top - 1]) continue;  // below the divisor
+        unsigned borrow = 0;
         for (size_t k = 0; k <= b_width; ++k) {
-            const bool p = remainder[k], q = divisor[k];
-            remainder[k] = (p != q) != borrow;
-            borrow = (!p && q) || (!p && borrow) || (q && borrow);
+            const unsigned difference = 2 + r[k] - d[k] - borrow;
+            r[k] = uint8_t(difference & 1);
+            borrow = 1 - (difference >> 1);
         }
     }
-    std::vector<char> text;
-    for (size_t k = 0; k < b_width; ++k) text.push_back(remainder[k] ? '1' : '0');
-    return text_of(text);
+    return text_of(remainder, b_width);
 }
 
 bool reference_equal(const Reference& a, const Reference& b, size_t width) {
