@@ -1,6 +1,10 @@
 // The whole design under the testbench: which units its netlists elaborate, that the
-// registration order is the elaboration order the netlists give, and the lab run with stand-ins
-// for the IP cores (their wrappers without the core instance).
+// registration order is the elaboration order the netlists give, the lab run with stand-ins
+// for the IP cores (their wrappers without the core instance), and a data file edited since the
+// build refused as the program refuses it.
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -9,6 +13,7 @@
 
 #include "design_bench.h"
 #include "reference_cores.h"
+#include "support/program_run.h"
 
 namespace nelto::design::test {
 namespace {
@@ -35,12 +40,17 @@ void post_order(const qni_instance& inst, const std::function<void(const qni_ins
     visit(inst);
 }
 
+// The whole design under its testbench, on the bench's data root: every unit of the program
+// registered, the testbench elaborated (a data file that no longer lays out as its unit's code
+// was compiled is refused there, as the program refuses it).
+void elaborate_full_design(ModelBench& bench) {
+    register_program_units();
+    bench.elaborate(kTestbench);
+}
+
 class FullDesign : public ::testing::Test {
 protected:
-    void SetUp() override {
-        register_program_units();
-        bench.elaborate(kTestbench);
-    }
+    void SetUp() override { elaborate_full_design(bench); }
     const qni_instance& root() const { return *engine::engine().root; }
     ModelBench bench;
     const std::map<std::string, int> order = elaboration_order();
@@ -134,13 +144,68 @@ class LabWithReferenceCores : public ::testing::Test {
 protected:
     void SetUp() override {
         add_reference_cores(bench);
-        register_program_units();
-        bench.elaborate(kTestbench);
+        elaborate_full_design(bench);
     }
     ModelBench bench;
 };
 
 TEST_F(LabWithReferenceCores, TheStimulusGoesThroughTheLabToItsOutputs) { expect_lab_outputs(bench); }
+
+// A data file edited since the build (the processor flow regenerated the netlist, the program is
+// not rebuilt yet) would have the units' code read and write at stale offsets. The design's
+// set-up refuses it as the program does, with the program's own message, before anything runs.
+TEST(FullDesignSetUp, ADataFileThatNoLongerMatchesTheBuildIsRefusedAsTheProgramRefusesIt) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("nelto_stale_layout_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const std::string design = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string find, replace;
+        const char* item;  // the first item that differs
+    } cases[] = {
+        {"the processor system's netlist with a net more", design + "work/a_0815902788_0632001823.didat",
+         "[[signals]]\n", "[[signals]]\nname = \"extra_net\"\ntype = \"std_logic_vector(31 downto 0)\"\n\n[[signals]]\n",
+         "extra_net"},
+        {"a block RAM's memory shortened", design + "dolmin/a_3489060177_1501512296.didat", "array(8191 downto 0)",
+         "array(4095 downto 0)", "data_memory_type"},
+        {"std_logic_1164 with a type more", "vesk/precompiled.exe.sim/ieee/p_2592010699.didat",
+         "[[types]]\nname = \"std_logic\"", "[[types]]\nname = \"extra\"\ntype = \"bit\"\n\n[[types]]\nname = \"std_logic\"",
+         "extra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = program_run::read_text(root / c.file);
+        const size_t at = original.find(c.find);
+        ASSERT_NE(at, std::string::npos);
+        program_run::write_text(root / c.file, std::string(original).replace(at, c.find.size(), c.replace));
+        const program_run::Result program = program_run::run_in(root, "--stop-time=10ns");
+        // The program's refusal: one line naming the file, its line and the first item that differs.
+        const std::string error = "nelto_sim: error: ";
+        EXPECT_EQ(program.exit_code, 2);
+        ASSERT_EQ(program.out.rfind(error + c.file + ":", 0), 0u) << program.out;
+        ASSERT_EQ(std::count(program.out.begin(), program.out.end(), '\n'), 1) << program.out;
+        const std::string message = program.out.substr(error.size(), program.out.size() - error.size() - 1);
+        EXPECT_NE(message.find(": '" + std::string(c.item) + "': the unit's code was compiled against another layout"),
+                  std::string::npos)
+            << message;
+        try {
+            ModelBench bench;
+            bench.set_data_root(root.string());
+            elaborate_full_design(bench);
+            ADD_FAILURE() << "elaborated";
+        } catch (const engine::DataFileError& e) {
+            // A package's fault is met as its image is fetched, and the bench gives it as a
+            // registration fault: the program's message ends the bench's either way.
+            EXPECT_TRUE(std::string(e.what()).ends_with(message)) << e.what() << "\n" << message;
+        }
+        program_run::write_text(root / c.file, original);
+    }
+    fs::remove_all(root);
+}
 
 }  // namespace
 }  // namespace nelto::design::test

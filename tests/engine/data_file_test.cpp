@@ -61,7 +61,7 @@ TEST(DataFileExample, ReadsEveryDeclaration) {
     EXPECT_EQ(u.kind, UnitKind::architecture);
     EXPECT_EQ(u.source, "counter.vhd");
     EXPECT_EQ(u.entity, "counter");
-    EXPECT_EQ(u.subprogram_count, 2);
+    EXPECT_EQ(u.subprogram_count, 3);
 
     ASSERT_EQ(u.types.size(), 2u);
     EXPECT_EQ(u.types[0].name, "state_t");
@@ -158,11 +158,11 @@ TEST(DataFileExample, ReadsEveryDeclaration) {
     EXPECT_EQ(w.args[1].kind, CallArg::Kind::parameter);
     EXPECT_EQ(w.result_type->name, "integer");
     const ElabCall& report = u.elaboration[1];
-    ASSERT_EQ(report.args.size(), 3u);
-    EXPECT_EQ(report.args[0].kind, CallArg::Kind::result);
-    EXPECT_EQ(report.args[1].literal.type->range.right, 7);
-    EXPECT_EQ(format_value(report.args[1].literal), "counter");
-    EXPECT_EQ(report.args[2].integer, 5000);
+    ASSERT_EQ(report.args.size(), 4u);
+    EXPECT_EQ(report.args[1].kind, CallArg::Kind::result);
+    EXPECT_EQ(report.args[2].literal.type->range.right, 7);
+    EXPECT_EQ(format_value(report.args[2].literal), "counter");
+    EXPECT_EQ(report.args[3].integer, 5000);
     EXPECT_EQ(report.result.kind, CallTarget::Kind::none);
     const ElabCall& convert = u.elaboration[2];
     EXPECT_EQ(convert.package, "ieee_p_1242562249");
@@ -172,8 +172,8 @@ TEST(DataFileExample, ReadsEveryDeclaration) {
     EXPECT_EQ(convert.result.kind, CallTarget::Kind::constant);
     EXPECT_EQ(convert.result.name, "k_reset");
     const ElabCall& stages = u.elaboration[3];
-    EXPECT_TRUE(stages.args[0].address);
-    EXPECT_EQ(stages.args[1].kind, CallArg::Kind::enum_byte);
+    EXPECT_TRUE(stages.args[1].address);
+    EXPECT_EQ(stages.args[2].kind, CallArg::Kind::enum_byte);
     EXPECT_EQ(stages.result.kind, CallTarget::Kind::child_parameter);
     EXPECT_EQ(stages.result.instance, "u_sync");
     EXPECT_EQ(stages.result.name, "stages");
@@ -214,8 +214,8 @@ type = "STD_LOGIC"
 [[elaborate]]
 table = "own"
 position = 0
-signature = " v ( ) "
-args = []
+signature = " v ( p ) "
+args = [{ image = "self" }]
 )",
                                   "p.didat");
     EXPECT_EQ(u.name, "work_p_1");
@@ -223,7 +223,7 @@ args = []
     EXPECT_EQ(u.kind, UnitKind::package);
     EXPECT_EQ(u.signals[0].name, "global_reset");
     EXPECT_TRUE(u.signals[0].resolved);
-    EXPECT_EQ(u.elaboration[0].signature, "v()");
+    EXPECT_EQ(u.elaboration[0].signature, "v(p)");
 }
 
 // ---- malformed files --------------------------------------------------------------------
@@ -397,93 +397,94 @@ const BadFile kBadFiles[] = {
      "signature", "missing after the last comma"},
     {"array result without o", H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"a(p)\"\nargs = []\n", 8,
      "signature", "exactly one 'o'"},
-    {"o without array", H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"i(o)\"\nargs = []\n", 8,
+    {"o without array", H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"i(p,o)\"\nargs = []\n", 8,
      "signature", "only an array result"},
     {"arity",
      H + "[[elaborate]]\nname = \"c\"\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\n"
          "args = [{ image = \"self\" }]\n",
      10, "c", "takes 2 argument(s) but 'args' has 1"},
     {"own position",
-     H + "subprograms = 2\n[[elaborate]]\ntable = \"own\"\nposition = 2\nsignature = \"v()\"\nargs = []\n", 8,
+     H + "subprograms = 2\n[[elaborate]]\ntable = \"own\"\nposition = 2\nsignature = \"v(p)\"\nargs = [{ image = \"self\" }]\n", 8,
      "position", "outside the unit's subprogram table (2 entries)"},
-    {"argument letter", H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ int = 5 }]\n",
-     9, "args", "argument 1: an int cannot be passed as a pointer (p)"},
+    {"argument letter",
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,p)\"\nargs = [{ image = \"x\" }, { int = 5 }]\n",
+     9, "args", "argument 2: an int cannot be passed as a pointer (p)"},
     {"argument two kinds",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i)\"\n"
-         "args = [{ int = 5, real = 1.0 }]\n",
-     9, "args", "argument 1 has both 'int' and 'real'"},
-    {"argument kind missing", H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i)\"\nargs = [{}]\n", 9,
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\n"
+         "args = [{ image = \"x\" }, { int = 5, real = 1.0 }]\n",
+     9, "args", "argument 2 has both 'int' and 'real'"},
+    {"argument kind missing", H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\nargs = [{ image = \"x\" }, {}]\n", 9,
      "args", "needs one of int, enum"},
     {"result unknown",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i)\"\n"
-         "args = [{ result = \"w\" }]\n",
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\n"
+         "args = [{ image = \"x\" }, { result = \"w\" }]\n",
      9, "args", "no earlier call is named 'w'"},
     {"result later",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i)\"\nargs = [{ result = \"w\" }]\n"
-         "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i()\"\nargs = []\nresult_type = "
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\nargs = [{ image = \"x\" }, { result = \"w\" }]\n"
+         "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i(p)\"\nargs = [{ image = \"x\" }]\nresult_type = "
          "\"integer\"\n",
      9, "args", "no earlier call is named 'w'"},
     {"result of nothing",
-     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"v()\"\nargs = []\n"
-         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i)\"\nargs = [{ result = \"w\" }]\n",
+     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"x\" }]\n"
+         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\nargs = [{ image = \"x\" }, { result = \"w\" }]\n",
      15, "args", "the call 'w' has no result value"},
     {"result type missing",
-     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i()\"\nargs = []\n", 5, "w",
+     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i(p)\"\nargs = [{ image = \"x\" }]\n", 5, "w",
      "missing field 'result_type'"},
     {"result type mismatch",
-     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i()\"\n"
-         "args = []\nresult_type = \"real\"\n",
+     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"i(p)\"\n"
+         "args = [{ image = \"x\" }]\nresult_type = \"real\"\n",
      11, "w", "real does not match the signature's result, an integer (i)"},
     {"record result type",
-     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"p()\"\n"
-         "args = []\nresult_type = \"integer\"\n",
+     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"p(p)\"\n"
+         "args = [{ image = \"x\" }]\nresult_type = \"integer\"\n",
      11, "w", "integer does not match the signature's result, a record (p)"},
     {"record result into an integer",
      H + "[[constants]]\nname = \"k\"\ntype = \"integer\"\nvalue = 0\n"
-         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"p()\"\nargs = []\n"
+         "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"p(p)\"\nargs = [{ image = \"x\" }]\n"
          "result = { constant = \"k\" }\nresult_type = \"record(a: integer)\"\n",
      14, "result", "'k' (integer) cannot hold a record (p)"},
     {"result of void",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v()\"\nargs = []\n"
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"x\" }]\n"
          "result = { constant = \"k\" }\n",
      10, "result", "returns nothing"},
     {"result constant unknown",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"i()\"\nargs = []\n"
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"i(p)\"\nargs = [{ image = \"x\" }]\n"
          "result = { constant = \"k\" }\nresult_type = \"integer\"\n",
      10, "result", "'k' is not a constant or variable of this unit"},
     {"result instance unknown",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"i()\"\nargs = []\n"
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"i(p)\"\nargs = [{ image = \"x\" }]\n"
          "result = { instance = \"u9\", parameter = \"w\" }\nresult_type = \"integer\"\n",
      10, "result", "'u9' is not an instance of this unit"},
     {"param unknown",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i)\"\nargs = [{ param = \"w\" }]\n", 9, "args",
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\nargs = [{ image = \"x\" }, { param = \"w\" }]\n", 9, "args",
      "'w' is not a parameter of this unit"},
     {"param type",
      H + "[[parameters]]\nname = \"w\"\ntype = \"real\"\nvalue = 1.0\n[[elaborate]]\ntable = \"x\"\n"
-         "position = 0\nsignature = \"v(i)\"\nargs = [{ param = \"w\" }]\n",
+         "position = 0\nsignature = \"v(p,i)\"\nargs = [{ image = \"x\" }, { param = \"w\" }]\n",
      13, "args", "parameter 'w' (real) cannot be passed as an integer (i)"},
     {"constant by value as pointer",
      H + "[[constants]]\nname = \"k\"\ntype = \"integer\"\nvalue = 1\n[[elaborate]]\ntable = \"x\"\nposition = 0\n"
-         "signature = \"v(p)\"\nargs = [{ constant = \"k\" }]\n",
+         "signature = \"v(p,p)\"\nargs = [{ image = \"x\" }, { constant = \"k\" }]\n",
      13, "args", "set address = true"},
     {"vector type",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(a)\"\n"
-         "args = [{ vector = \"01\", type = \"integer\" }]\n",
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,a)\"\n"
+         "args = [{ image = \"x\" }, { vector = \"01\", type = \"integer\" }]\n",
      9, "args", "must be an array type"},
     {"call named twice",
-     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"v()\"\nargs = []\n"
-         "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"v()\"\nargs = []\n",
+     H + "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"x\" }]\n"
+         "[[elaborate]]\nname = \"w\"\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"x\" }]\n",
      12, "w", "another call is already named 'w'"},
-    {"bad table", H + "[[elaborate]]\ntable = \"other one\"\nposition = 0\nsignature = \"v()\"\nargs = []\n", 6,
+    {"bad table", H + "[[elaborate]]\ntable = \"other one\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"x\" }]\n", 6,
      "table", "must be \"own\" or a package unit name"},
     // an image argument: the image of the called subprogram's own unit
     {"another package's image",
      H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p)\"\nargs = [{ image = \"y\" }]\n", 9, "args",
      "argument 1: a subprogram of package 'x' takes that package's image, not the image of 'y'"},
     {"the unit's own image to a package's subprogram",
-     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(i,p)\"\n"
-         "args = [\n{ int = 1 },\n{ image = \"self\" },\n]\n",
-     11, "args", "argument 2: a subprogram of package 'x' takes that package's image, not the unit's own image (\"self\")"},
+     H + "[[elaborate]]\ntable = \"x\"\nposition = 0\nsignature = \"v(p,i)\"\n"
+         "args = [\n{ image = \"self\" },\n{ int = 1 },\n]\n",
+     10, "args", "argument 1: a subprogram of package 'x' takes that package's image, not the unit's own image (\"self\")"},
     {"a package's image to the unit's own subprogram",
      H + "subprograms = 1\n[[elaborate]]\nname = \"c\"\ntable = \"own\"\nposition = 0\nsignature = \"v(p)\"\n"
          "args = [{ image = \"x\" }]\n",
@@ -517,6 +518,74 @@ TEST(DataFile, RejectsMalformedFiles) {
             EXPECT_EQ(e.line(), c.line) << e.what();
             EXPECT_EQ(e.item(), c.item) << e.what();
             EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A compiled subprogram reaches its unit's objects through its first argument, at the offsets of
+// that unit's layout: argument 1 is the callee's image and no other argument is one. Every other
+// kind of argument in the first place, and an image in a later one, is refused as the file is
+// read, on the argument's line, for a call of the unit's own table and of a package's.
+TEST(DataFile, OnlyTheFirstArgumentOfACallIsTheCalleesImage) {
+    const std::string unit = H + "subprograms = 1\n" +                                    // line 5
+                             "[[parameters]]\nname = \"w\"\ntype = \"integer\"\nvalue = 1\n" +  // 6-9
+                             "[[constants]]\nname = \"k\"\ntype = \"integer\"\nvalue = 2\n" +   // 10-13
+                             "[[elaborate]]\nname = \"r\"\ntable = \"own\"\nposition = 0\n"     // 14-17
+                             "signature = \"i(p)\"\nargs = [{ image = \"self\" }]\nresult_type = \"integer\"\n";
+    const int kCall = 21;  // the [[elaborate]] header of the call under test: its signature on line 24, args 26 on
+    const struct {
+        const char* what;
+        const char* signature;
+        std::string args;
+        int line;
+        std::string message;  // after "argument N: ", for the own table; "{image}" stands for the image wanted
+    } cases[] = {
+        {"an int", "v(p)", "{ int = 5 }", 26, "{image} here, not an int"},
+        {"an enum", "v(p)", "{ enum = 2 }", 26, "{image} here, not an enum"},
+        {"a real", "v(p)", "{ real = 1.5 }", 26, "{image} here, not a real"},
+        {"a time", "v(p)", "{ time = \"5 ns\" }", 26, "{image} here, not a time"},
+        {"a string", "v(p)", "{ string = \"abc\" }", 26, "{image} here, not a string"},
+        {"a vector", "v(p)", "{ vector = \"0101\" }", 26, "{image} here, not a vector"},
+        {"a parameter", "v(p)", "{ param = \"w\" }", 26, "{image} here, not parameter 'w'"},
+        {"a constant", "v(p)", "{ constant = \"k\" }", 26, "{image} here, not the value of 'k'"},
+        {"a constant's address", "v(p)", "{ constant = \"k\", address = true }", 26,
+         "{image} here, not the address of 'k'"},
+        {"an earlier result", "v(p)", "{ result = \"r\" }", 26, "{image} here, not the result of 'r'"},
+        {"an image second, as a pointer", "v(p,p)", "{ image = \"{table}\" },\n{ image = \"{table}\" }", 27,
+         "argument 2: only argument 1 passes an image, the callee's own; here the subprogram takes an object's "
+         "address or a record"},
+        {"an image second, as an integer", "v(p,i)", "{ image = \"{table}\" },\n{ image = \"{table}\" }", 27,
+         "argument 2: only argument 1 passes an image, the callee's own; here the subprogram takes an integer (i)"},
+        {"no pointer first", "v(i)", "{ int = 5 }", 24,
+         "bad signature \"v(i)\": the first argument must be 'p', the callee's image"},
+        {"no argument", "i()", "", 24, "bad signature \"i()\": the first argument must be 'p', the callee's image"},
+    };
+    const auto with = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    for (const char* table : {"own", "pkg"}) {
+        const std::string image = std::string(table) == "own" ? "self" : table;
+        const std::string wanted = std::string(table) == "own"
+                                       ? "the unit's own subprogram takes the unit's own image (\"self\")"
+                                       : "a subprogram of package 'pkg' takes that package's image";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(table) + ": " + c.what);
+            const std::string text = unit + "[[elaborate]]\ntable = \"" + table + "\"\nposition = 0\nsignature = \"" +
+                                     c.signature + "\"\nargs = [\n" + with(c.args, "{table}", image) +
+                                     (c.args.empty() ? "" : ",") + "\n]\n";
+            ASSERT_EQ(std::count(text.begin(), text.begin() + long(text.rfind("[[elaborate]]")), '\n') + 1, kCall);
+            std::string message = with(c.message, "{image}", wanted);
+            if (message.rfind("argument ", 0) != 0 && message.rfind("bad signature", 0) != 0)
+                message = "argument 1: " + message;
+            try {
+                parse_unit(text, "calls.didat");
+                ADD_FAILURE() << "accepted";
+            } catch (const DataFileError& e) {
+                EXPECT_EQ(e.line(), c.line) << e.what();
+                EXPECT_EQ(e.detail(), message) << e.what();
+            }
         }
     }
 }

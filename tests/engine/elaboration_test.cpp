@@ -452,6 +452,107 @@ result_type = "integer"
     EXPECT_EQ(pair->fields[1]->kind, QNI_TYPE_INTEGER);
 }
 
+// The callee's raw values: an integer, a byte, `length` bytes or integers of one value.
+int32_t sub_same_int(char*, int32_t value) { return value; }
+uint8_t sub_same_byte(char*, int32_t value) { return uint8_t(value); }
+template <class Element>
+char* sub_filled(char*, vector_bounds* out, int32_t length, int32_t value) {
+    auto* r = static_cast<Element*>(qni_get_transient_memory(length * int32_t(sizeof(Element))));
+    for (int32_t i = 0; i < length; ++i) r[i] = Element(value);
+    *out = {0, length - 1, 1, length};
+    return reinterpret_cast<char*>(r);
+}
+const auto kRawSubprograms = qni::make_subprogram_table(&sub_same_int, &sub_same_byte, &sub_filled<uint8_t>,
+                                                        &sub_filled<int32_t>, &sub_make_pair);
+
+// A call's result is stored only where an assignment of it would be: every scalar within its
+// target's subtype, an integer within its range, a one-byte value one of its type's positions
+// (in a constant, in an array's elements and a record's fields, in a child's parameter). Any
+// other value is the data file's fault, on the call's line, naming the target and the value.
+TEST_F(Elaboration, CallResultsOutsideTheirTargetsSubtypeAreRefused) {
+    struct Case {
+        const char* what;
+        const char* type;   // the target's
+        const char* value;  // its value in the data file
+        const char* call;   // signature, args after the image, result_type
+        const char* refusal;  // after "the call's result does not fit <target>: "; empty: stored
+    };
+    const Case cases[] = {
+        {"natural given -1", "natural", "0", "i(p,i)|{ int = -1 }|natural",
+         "-1 is outside natural (0 to 2147483647)"},
+        {"natural given 0", "natural", "5", "i(p,i)|{ int = 0 }|natural", ""},
+        {"positive given 0", "positive", "1", "i(p,i)|{ int = 0 }|integer",
+         "0 is outside positive (1 to 2147483647)"},
+        {"a range given 100", "integer range 0 to 3", "0", "i(p,i)|{ int = 100 }|integer",
+         "100 is outside integer range 0 to 3"},
+        {"a range given its right bound", "integer range 0 to 3", "0", "i(p,i)|{ int = 3 }|integer", ""},
+        {"a descending range given 4", "integer range 3 downto 0", "0", "i(p,i)|{ int = 4 }|integer",
+         "4 is outside integer range 3 downto 0"},
+        {"an enumeration given 3", "(idle, load, run)", "\"idle\"", "b(p,i)|{ int = 3 }|(idle, load, run)",
+         "position 3 is outside (idle, load, run) (positions 0 to 2)"},
+        {"an enumeration given its last", "(idle, load, run)", "\"idle\"", "b(p,i)|{ int = 2 }|(idle, load, run)", ""},
+        {"a boolean given 2", "boolean", "false", "b(p,i)|{ int = 2 }|boolean",
+         "position 2 is outside boolean (positions 0 to 1)"},
+        {"a bit given 2", "bit", "\"0\"", "b(p,i)|{ int = 2 }|bit", "position 2 is outside bit (positions 0 to 1)"},
+        {"a std_logic given 9", "std_logic", "\"U\"", "b(p,i)|{ int = 9 }|std_logic",
+         "position 9 is outside std_logic (positions 0 to 8)"},
+        {"a std_logic given '-'", "std_logic", "\"U\"", "b(p,i)|{ int = 8 }|std_logic", ""},
+        {"a vector's elements given 9", "std_logic_vector(0 to 3)", "\"UUUU\"",
+         "a(p,o,i,i)|{ int = 4 }, { int = 9 }|std_logic_vector(0 to 3)",
+         "its value at (0), position 9, is outside std_logic (positions 0 to 8)"},
+        {"an array's elements given -5", "array(0 to 2) of natural", "[0, 0, 0]",
+         "a(p,o,i,i)|{ int = 3 }, { int = -5 }|array(0 to 2) of natural",
+         "its value at (0), -5, is outside natural (0 to 2147483647)"},
+        {"a record's field given 10", "record(lo: natural, hi: integer range 0 to 9)", "[0, 0]",
+         "p(p,i,i)|{ int = 1 }, { int = 10 }|record(lo: natural, hi: integer range 0 to 9)",
+         "its value at .hi, 10, is outside integer range 0 to 9"},
+    };
+    const auto field = [](const char* text, int n) {
+        std::string s = text;
+        for (; n > 0; --n) s = s.substr(s.find('|') + 1);
+        return s.substr(0, s.find('|'));
+    };
+    const auto position_of = [](const std::string& signature) {
+        return signature == "i(p,i)" ? 0 : signature == "b(p,i)" ? 1 : signature == "p(p,i,i)" ? 4 : 2;
+    };
+    for (const Case& c : cases) {
+        for (const bool child : {false, true}) {
+            const std::string signature = field(c.call, 0);
+            if (child && signature == "p(p,i,i)") continue;  // records are no parameters
+            SCOPED_TRACE(std::string(c.what) + (child ? ", a child's parameter" : ", a constant"));
+            const std::string type = c.type;
+            const int position = position_of(signature) + (type.find("of natural") != std::string::npos ? 1 : 0);
+            const std::string declaration = "name = \"k\"\ntype = \"" + type + "\"\nvalue = " + c.value + "\n";
+            TestBench local;
+            if (child)
+                local.add_unit("format = 1\nunit = \"fx_range_child\"\nkind = \"architecture\"\nsource = \"c.vhd\"\n"
+                               "[[parameters]]\n" + declaration);
+            const std::string text =
+                "format = 1\nunit = \"fx_ranges\"\nkind = \"architecture\"\nsource = \"r.vhd\"\nsubprograms = 5\n" +
+                (child ? "[[instances]]\nname = \"u\"\nunit = \"fx_range_child\"\n" : "[[constants]]\n" + declaration) +
+                "[[elaborate]]\ntable = \"own\"\nposition = " + std::to_string(position) + "\nsignature = \"" +
+                signature + "\"\nargs = [{ image = \"self\" }, " + field(c.call, 1) + "]\nresult = " +
+                (child ? "{ instance = \"u\", parameter = \"k\" }" : "{ constant = \"k\" }") +
+                "\nresult_type = \"" + field(c.call, 2) + "\"\n";
+            local.add_unit(text, nullptr, kRawSubprograms.entries);
+            const std::string refusal = c.refusal;
+            try {
+                local.elaborate("fx_ranges");
+                EXPECT_EQ(refusal, "") << "stored";
+            } catch (const DataFileError& e) {
+                EXPECT_EQ(e.file(), "<text of fx_ranges>") << e.what();
+                // the call's [[elaborate]]
+                EXPECT_EQ(e.line(), std::count(text.begin(), text.begin() + long(text.find("[[elaborate]]")), '\n') + 1)
+                    << e.what();
+                EXPECT_EQ(e.item(), "k") << e.what();
+                const std::string target = child ? "parameter 'k' of instance u" : "constant 'k'";
+                EXPECT_EQ(e.detail(), "the call's result does not fit " + target + ": " + refusal) << e.what();
+                EXPECT_NE(refusal, "") << e.what();
+            }
+        }
+    }
+}
+
 // ---- faults found while elaborating -------------------------------------------------------
 
 TEST_F(Elaboration, DesignFaultsNameTheFileLineAndItem) {

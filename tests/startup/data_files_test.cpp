@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/program_run.h"
@@ -101,6 +102,7 @@ struct RefusedEdit {
     std::string find, replace;
     int line;
     std::string message;  // after "<file>:<line>: "
+    std::vector<std::pair<std::string, std::string>> more = {};  // further edits of the file: find, replace
 };
 
 // Makes each edit on a copy of vesk/ (alone), runs the program there and expects exit 2 with one
@@ -113,9 +115,15 @@ void expect_edits_refused(const std::string& copy_name, const std::vector<Refuse
         SCOPED_TRACE(c.what);
         const fs::path file = root / c.file;
         const std::string original = read_text(file);
-        const size_t at = original.find(c.find);
-        ASSERT_NE(at, std::string::npos);
-        write_text(file, std::string(original).replace(at, c.find.size(), c.replace));
+        std::string edited = original;
+        std::vector<std::pair<std::string, std::string>> edits = {{c.find, c.replace}};
+        edits.insert(edits.end(), c.more.begin(), c.more.end());
+        for (const auto& [find, replace] : edits) {
+            const size_t at = edited.find(find);
+            ASSERT_NE(at, std::string::npos) << find;
+            edited.replace(at, find.size(), replace);
+        }
+        write_text(file, edited);
         const Result r = run_in(root, "--stop-time=10ns");
         write_text(file, original);
         EXPECT_EQ(r.exit_code, 2) << r.out;
@@ -155,15 +163,44 @@ TEST(DataRoot, DataFilesThatNoLongerMatchTheCodeAreRefused) {
 
 // An elaboration call that does not fit the subprogram it calls is refused before it is made:
 // an image argument that is not the callee's package (the callee would read another unit's image
-// at its own offsets), a name that is no unit at all, a result type that is not its target's.
+// at its own offsets), a first argument that is no image at all or an image in a later place (the
+// callee would read its unit's objects at offsets from a constant, or an image as a constant), in
+// the event counter's adder and in the multiplier, a name that is no unit at all, a result type
+// that is not its target's.
 TEST(DataRoot, ElaborationCallsThatDoNotFitTheirCalleeAreRefused) {
     const std::string adder = kDesign + "tamrelcorelib/a_1103054423_3212880686.didat";
+    const std::string multiplier = kDesign + "tamrelcorelib/a_2196066563_3212880686.didat";
     const std::string utility = "tamrelcorelib_p_1837083571";
     const std::string image_line = "  { image = \"" + utility + "\" },\n  { param = \"c_add_mode\" },";
     const std::string wanted = "'args': argument 1: a subprogram of package '" + utility + "' takes that package's image, ";
+    const std::string own = "'args': argument 1: the unit's own subprogram takes the unit's own image (\"self\") here, ";
     expect_edits_refused(
         "nelto_calls",
         {
+            {"a constant's address for the package's image", adder, "  { image = \"" + utility + "\" },",
+             "  { constant = \"a_type_decoded\", address = true },", 232,
+             "'args': argument 1: a subprogram of package '" + utility +
+                 "' takes that package's image here, not the address of 'a_type_decoded'"},
+            {"a constant's address for the unit's own image", adder,
+             "  { image = \"self\" },\n  { param = \"c_a_width\" },",
+             "  { constant = \"a_type_decoded\", address = true },\n  { param = \"c_a_width\" },", 265,
+             own + "not the address of 'a_type_decoded'"},
+            {"the multiplier: a constant's address for its package's image", multiplier,
+             "  { image = \"tamrelcorelib_p_1705937335\" },", "  { constant = \"config\", address = true },", 93,
+             "'args': argument 1: a subprogram of package 'tamrelcorelib_p_1705937335' takes that package's image "
+             "here, not the address of 'config'"},
+            {"the multiplier: a constant's address for its own image", multiplier,
+             "  { image = \"self\" },\n  { param = \"c_latency\" },",
+             "  { constant = \"stage_count\", address = true },\n  { param = \"c_latency\" },", 121,
+             own + "not the address of 'stage_count'"},
+            {"the multiplier: a parameter for its own image", multiplier,
+             "  { image = \"self\" },\n  { param = \"c_latency\" },", "  { param = \"c_a_width\" },\n  { param = \"c_latency\" },",
+             121, own + "not parameter 'c_a_width'"},
+            {"the multiplier: its own image in a later place", multiplier,
+             "  { image = \"self\" },\n  { param = \"c_a_width\" },", "  { image = \"self\" },\n  { image = \"self\" },",
+             133,
+             "'args': argument 2: only argument 1 passes an image, the callee's own; here the subprogram takes an "
+             "integer (i)"},
             {"another package's image", adder, image_line,
              "  { image = \"tamrelcorelib_p_3381355550\" },\n  { param = \"c_add_mode\" },", 254,
              wanted + "not the image of 'tamrelcorelib_p_3381355550'"},
@@ -180,6 +217,28 @@ TEST(DataRoot, ElaborationCallsThatDoNotFitTheirCalleeAreRefused) {
              "result = { constant = \"add_mode_decoded\" }\nresult_type = \"add_kind\"",
              "result = { constant = \"add_mode_decoded\" }\nresult_type = \"boolean\"", 258,
              "'result_type': the result's type, boolean, is not the type of 'add_mode_decoded' (add_kind)"},
+        });
+}
+
+// An elaboration call's result goes into its target only as an assignment would take it: the
+// multiplier's stage count declared natural and given -1, or of a range 0 to 3 and given 100, is
+// refused on the call's line, naming the target and the value (it was held, and the run went on).
+TEST(DataRoot, ElaborationCallResultsOutsideTheirTargetsSubtypeAreRefused) {
+    const std::string multiplier = kDesign + "tamrelcorelib/a_2196066563_3212880686.didat";
+    const std::string declared = "{ name = \"stage_count\", type = \"integer\", value = 0 }";
+    const std::string given = "  { image = \"self\" },\n  { param = \"c_latency\" },";
+    const auto declare = [&](const std::string& type) {
+        return "{ name = \"stage_count\", type = \"" + type + "\", value = 0 }";
+    };
+    const auto give = [](const std::string& value) { return "  { image = \"self\" },\n  { int = " + value + " },"; };
+    const std::string refused = "'stage_count': the call's result does not fit constant 'stage_count': ";
+    expect_edits_refused(
+        "nelto_results",
+        {
+            {"natural given -1", multiplier, declared, declare("natural"), 116,
+             refused + "-1 is outside natural (0 to 2147483647)", {{given, give("-1")}}},
+            {"a range of 0 to 3 given 100", multiplier, declared, declare("integer range 0 to 3"), 116,
+             refused + "100 is outside integer range 0 to 3", {{given, give("100")}}},
         });
 }
 

@@ -40,6 +40,13 @@ TypeRef builtin_type(std::string_view name);
 // of such elements with as many elements when both are constrained, records with the same fields.
 bool same_base_type(const Type& a, const Type& b);
 
+// Where a value of `type` (its bytes as they lie in an image) is not a value of the type's
+// subtype, as an assignment checks it: the first integer outside its range or one-byte scalar
+// past its last position, as "-1 is outside natural (0 to 2147483647)" or "its value
+// at (3), position 12, is outside std_ulogic (positions 0 to 8)" (".width" for a field); empty
+// when there is none.
+std::string value_outside_subtype(const Type& type, const uint8_t* bytes);
+
 // The type's leftmost value in every element (std_ulogic 'U', integer INTEGER'LEFT, ...).
 Value default_value(const TypeRef& type);
 

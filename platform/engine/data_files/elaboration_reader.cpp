@@ -36,6 +36,8 @@ Signature parse_signature(std::string_view written, const FieldReader& f) {
         if (i + 1 == args.size() - 1) bad("an argument is missing after the last comma");
         sig.arguments += args[i];
     }
+    // Every subprogram takes the image of its unit first (see check_image_position).
+    if (sig.arguments.empty() || sig.arguments[0] != 'p') bad("the first argument must be 'p', the callee's image");
     const auto outs = std::count(sig.arguments.begin(), sig.arguments.end(), 'o');
     if (sig.result == 'a' && outs != 1) bad("an array result needs exactly one 'o' argument");
     if (sig.result != 'a' && outs != 0) bad("only an array result has an 'o' argument");
@@ -134,10 +136,17 @@ private:
             const TomlNode& node = list[i];
             const std::string context = "argument " + std::to_string(i + 1);
             if (!node.is_table()) f.fail("args", &node, context + " must be a table such as { int = 5 }");
-            call.args.push_back(argument(node, letters[i], context, f.item_for("args")));
+            call.args.push_back(argument(call, node, letters[i], i, f.item_for("args")));
             if (call.args.back().kind == CallArg::Kind::image)
                 check_image(call, call.args.back(), node, context, f.item_for("args"));
         }
+    }
+
+    // What the called subprogram takes as its first argument: the image of its own unit.
+    std::string wanted_image(const ElabCall& call) const {
+        const std::string callee = call.package == unit_.name ? std::string() : call.package;
+        return callee.empty() ? "the unit's own subprogram takes the unit's own image (\"self\")"
+                              : "a subprogram of package '" + callee + "' takes that package's image";
     }
 
     // An image argument passes the image the called subprogram belongs to: the unit's own
@@ -148,13 +157,33 @@ private:
         const std::string callee = call.package == unit_.name ? std::string() : call.package;
         if (arg.name == callee) return;
         const std::string given = arg.name.empty() ? "the unit's own image (\"self\")" : "the image of '" + arg.name + "'";
-        const std::string wanted = callee.empty() ? "the unit's own subprogram takes the unit's own image (\"self\")"
-                                                  : "a subprogram of package '" + callee + "' takes that package's image";
         FieldReader a(table, unit_.path, item);
-        a.fail("image", a.find("image"), context + ": " + wanted + ", not " + given);
+        a.fail("image", a.find("image"), context + ": " + wanted_image(call) + ", not " + given);
     }
 
-    CallArg argument(const TomlNode& table, char letter, const std::string& context, const std::string& item) {
+    // The compiled subprogram reaches its unit's objects through its first argument, at the
+    // offsets of that unit's layout: that argument is the callee's image and no other is an
+    // image (a later pointer is an object's address or a record, read at its own offsets).
+    void check_image_position(const ElabCall& call, const FieldReader& a, std::string_view kind, char letter,
+                              size_t index, const std::string& context) const {
+        if (index == 0 && kind != "image") {
+            const TomlNode& value = a.need(kind);
+            const std::string name = value.is_string() ? std::string(value.string()) : std::string();
+            std::string given = "a" + std::string(kind == "int" || kind == "enum" ? "n " : " ") + std::string(kind);
+            if (kind == "param") given = "parameter '" + name + "'";
+            if (kind == "constant")
+                given = (a.boolean("address").value_or(false) ? "the address of '" : "the value of '") + name + "'";
+            if (kind == "result") given = "the result of '" + name + "'";
+            a.fail(kind, &value, context + ": " + wanted_image(call) + " here, not " + given);
+        }
+        if (index > 0 && kind == "image")
+            a.fail(kind, a.find(kind),
+                   context + ": only argument 1 passes an image, the callee's own; here the subprogram takes " +
+                       (letter == 'p' ? "an object's address or a record" : letter_name(letter)));
+    }
+
+    CallArg argument(const ElabCall& call, const TomlNode& table, char letter, size_t index, const std::string& item) {
+        const std::string context = "argument " + std::to_string(index + 1);
         FieldReader a(table, unit_.path, item);
         static constexpr std::string_view kKinds[] = {"int",    "enum",  "real",     "time",   "string",
                                                       "vector", "param", "constant", "result", "image"};
@@ -174,6 +203,7 @@ private:
             a.allow_only({"constant", "address"});
         else
             a.allow_only({kind});
+        check_image_position(call, a, kind, letter, index, context);
 
         const TomlNode& value = a.need(kind);
         const auto fail = [&](const std::string& problem) { a.fail(kind, &value, context + ": " + problem); };

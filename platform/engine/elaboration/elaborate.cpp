@@ -138,16 +138,20 @@ private:
             throw DataFileError(unit.path, child_decl.line, name,
                                 "an elaboration call gives a parameter of instance " + child_decl.name + ", but unit " +
                                     child_unit.name + " has no parameter of this name");
-        if (same_base_type(*value.type, *formal->type)) return;
-        // The fault is the call's: the last one that gives this parameter.
+        // A fault is the call's: the last one that gives this parameter.
         const auto call = std::find_if(unit.elaboration.rbegin(), unit.elaboration.rend(), [&](const ElabCall& c) {
             return c.result.kind == CallTarget::Kind::child_parameter && c.result.instance == child_decl.name &&
                    c.result.name == name;
         });
-        throw DataFileError(unit.path, call == unit.elaboration.rend() ? child_decl.line : call->line,
-                            call == unit.elaboration.rend() || call->name.empty() ? name : call->name,
-                            "the result's type, " + describe(*value.type) + ", is not the type of parameter '" + name +
-                                "' of instance " + child_decl.name + " (" + describe(*formal->type) + ")");
+        const bool found = call != unit.elaboration.rend();
+        const int line = found ? call->line : child_decl.line;
+        const std::string target = "parameter '" + name + "' of instance " + child_decl.name;
+        if (!same_base_type(*value.type, *formal->type))
+            throw DataFileError(unit.path, line, found && !call->name.empty() ? call->name : name,
+                                "the result's type, " + describe(*value.type) + ", is not the type of " + target +
+                                    " (" + describe(*formal->type) + ")");
+        if (const std::string outside = value_outside_subtype(*formal->type, value.bytes.data()); !outside.empty())
+            throw DataFileError(unit.path, line, name, "the call's result does not fit " + target + ": " + outside);
     }
 
     // A unit that contains an instance of itself, directly or through others, would never end.

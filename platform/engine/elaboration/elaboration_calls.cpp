@@ -143,6 +143,7 @@ const std::map<std::string, Invoker>& invokers() {
 struct ImageObject {
     const ObjectDecl* decl = nullptr;
     uint32_t offset = 0;
+    const char* what = "";  // "parameter", "constant", "variable" or "table"
 };
 
 ImageObject find_object(const qni_instance& inst, const std::string& name, bool parameters) {
@@ -150,15 +151,15 @@ ImageObject find_object(const qni_instance& inst, const std::string& name, bool 
     const Layout& l = *inst.layout;
     if (parameters) {
         for (size_t i = 0; i < u.parameters.size(); ++i)
-            if (u.parameters[i].name == name) return {&u.parameters[i], l.parameter_offsets[i]};
+            if (u.parameters[i].name == name) return {&u.parameters[i], l.parameter_offsets[i], "parameter"};
         return {};
     }
     for (size_t i = 0; i < u.constants.size(); ++i)
-        if (u.constants[i].name == name) return {&u.constants[i], l.constant_offsets[i]};
+        if (u.constants[i].name == name) return {&u.constants[i], l.constant_offsets[i], "constant"};
     for (size_t i = 0; i < u.variables.size(); ++i)
-        if (u.variables[i].name == name) return {&u.variables[i], l.variable_offsets[i]};
+        if (u.variables[i].name == name) return {&u.variables[i], l.variable_offsets[i], "variable"};
     for (size_t i = 0; i < u.tables.size(); ++i)
-        if (u.tables[i].name == name) return {&u.tables[i], l.table_offsets[i]};
+        if (u.tables[i].name == name) return {&u.tables[i], l.table_offsets[i], "table"};
     return {};
 }
 
@@ -407,6 +408,10 @@ private:
                 throw DataFileError(unit_.path, call.line, call.result.name,
                                     "result of " + std::to_string(bytes.size()) + " bytes for an object of " +
                                         std::to_string(o.decl->type->byte_size()));
+            if (const std::string outside = value_outside_subtype(*o.decl->type, bytes.data()); !outside.empty())
+                throw DataFileError(unit_.path, call.line, call.result.name,
+                                    "the call's result does not fit " + std::string(o.what) + " '" +
+                                        call.result.name + "': " + outside);
             if (!bytes.empty()) std::memcpy(inst_.image + o.offset, bytes.data(), bytes.size());
         } else if (call.result.kind == CallTarget::Kind::child_parameter) {
             children_[call.result.instance][call.result.name] = Value{call.result_type, std::move(bytes)};

@@ -11,8 +11,13 @@ namespace nelto::engine {
 
 namespace {
 
+struct Registered {
+    const CompiledLayout* layout;
+    bool of_data_files;  // one of a program's complete set: it checks the unit read from its data file
+};
+
 struct Registry {
-    std::unordered_map<std::string, const CompiledLayout*> by_unit;
+    std::unordered_map<std::string, Registered> by_unit;
     bool complete = false;
 };
 
@@ -109,7 +114,7 @@ uint64_t layout_fingerprint(const UnitData& unit, const Layout& layout) {
 
 bool register_compiled_layouts(const CompiledLayout* layouts, std::size_t count, bool complete) {
     Registry& r = registry();
-    for (std::size_t i = 0; i < count; ++i) r.by_unit[layouts[i].unit] = &layouts[i];
+    for (std::size_t i = 0; i < count; ++i) r.by_unit[layouts[i].unit] = {&layouts[i], complete};
     r.complete = r.complete || complete;
     return true;
 }
@@ -125,7 +130,10 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
                                 "file (rebuild it after adding a data file)");
         return;
     }
-    const CompiledLayout& compiled = *found->second;
+    // A unit given as text under a program unit's name is a test bench's own, run by code
+    // compiled against that text.
+    if (found->second.of_data_files && !read_from_file) return;
+    const CompiledLayout& compiled = *found->second.layout;
     if ((fingerprint ? *fingerprint : layout_fingerprint(unit, layout)) == compiled.fingerprint) return;
 
     // Only a refusal pays for the text: name the first line that differs.

@@ -35,8 +35,10 @@ std::string layout_text(const UnitData& unit, const Layout& layout);
 uint64_t layout_fingerprint(const UnitData& unit, const Layout& layout);
 
 // Makes `layouts` (which must outlive the program) the compiled layouts of their units.
-// `complete`: they are all the units of the program, so a unit read from a data file without
-// one is refused too. Returns true (for static initialisation).
+// `complete`: they are the layouts of all the program's data files, so a unit read from a data
+// file without one is refused too; they check the units read from data files (a unit given as
+// text under one of their names is a test bench's own). Otherwise they check their units however
+// given. Returns true (for static initialisation).
 bool register_compiled_layouts(const CompiledLayout* layouts, std::size_t count, bool complete);
 
 // Throws DataFileError (the file, the line and the item) where `unit` lays out otherwise than
