@@ -22,8 +22,9 @@ lock_held() {
   grep -q ":$inode " /proc/locks 2>/dev/null
 }
 # Waits, saying so, while another process holds one of the lock files given, up to ten minutes.
-# apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout, silently), but not for the package
-# lists' and the download directory's, which apt's daily update holds on a fresh machine.
+# apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout, silently, also when another process
+# takes it after this check), but not for the package lists' and the download directory's, which
+# apt's daily update holds on a fresh machine.
 wait_for_locks() {
   local lock
   for lock in "$@"; do
