@@ -151,10 +151,13 @@ private:
 };
 
 // Processor mode (enable = '0'): button 1 pressed four times with sw_byte set 2 us before each
-// press, once held for three and a half rounds of the firmware and twice pressed again 25 us
-// after a release; then buttons 2, 3 and 4 once each. The firmware reads the buttons once a round
-// (about 21 us), so a press or a release of 25 us is always seen, and pulses late in the round
-// that sees the press. Every press of button 1 gives one pulse of six cycles on the multiplier's
+// press, once held 75 us (over four rounds of the firmware) and twice pressed again 25 us after a
+// release; then buttons 2, 3 and 4 once each. The firmware reads the buttons once a round and
+// pulses late in the round that sees the press. A round's length depends on sw_byte: with this
+// test's values every round, pulses included, takes at most 24.4 us (x"A5"), so a press or a
+// release of 25 us is always seen; a value from 80 to 99 or 170 to 199 makes the round with a
+// pulse longer than 25 us, and a release of 25 us after it may be missed (docs/processor.md).
+// Every press of button 1 gives one pulse of six cycles on the multiplier's
 // go and the BCD converter's start (at the time the table states), one multiplier sequence (done
 // 12 cycles after go rises) with the product and its complement for the switches of that moment
 // (b = sw_a & sw_b = x"53" = 83), one BCD conversion (done 11 cycles after start rises) and one

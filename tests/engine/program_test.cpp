@@ -78,7 +78,6 @@ TEST(Program, ExitCodesFollowWhatHappened) {
          "--data-root: cannot use '/nonexistent': No such file or directory"},
         {"data root that is a file", "--data-root=README.md", "fx_top", 2, "--data-root: 'README.md' is not a directory"},
         {"unknown top", "", "no_such_top", 2, "'no_such_top' is not registered"},
-        {"unwritable waveform", "--vcd=/nonexistent/dir/x.vcd", "fx_top", 2, "cannot write waveform file"},
         {"unit built without its data file", "", "fx_uncompiled", 2,
          "tests/fixtures/engine/fx_uncompiled.didat: 'fx_uncompiled': the program has no compiled layout for this unit"},
     };
@@ -175,7 +174,26 @@ TEST(Program, WaveformMatchesTheGoldenFile) {
     std::filesystem::remove_all(dir);
 }
 
-// An output that cannot be written is one error line and exit code 3, whatever the output.
+// A --wave-include pattern that no signal's path matches (an instance's path, a misspelt name) is
+// named in a warning, one line each; the run and its exit code are those without it.
+TEST(Program, WaveIncludePatternsThatMatchNoSignalAreNamed) {
+    auto dir = std::filesystem::temp_directory_path() / ("nelto_include_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto vcd = dir / "run.vcd";
+    Result r = run("--stop-time=30ns --wave-include=:fx_top:u_cnt --wave-include=*:clk --wave-include=*:cont --vcd=" +
+                   vcd.string());
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "nelto_sim: warning: --wave-include: no signal matches ':fx_top:u_cnt'\n"
+              "nelto_sim: warning: --wave-include: no signal matches '*:cont'\n");
+    const std::string text = read_file(vcd);
+    EXPECT_NE(text.find(" clk $end"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" count $end"), std::string::npos) << text;
+    std::filesystem::remove_all(dir);
+}
+
+// An output that cannot be written (or created) is one error line and exit code 3, whatever the
+// output.
 TEST(Program, FailedWritesEndWithOneLineAndExitCode3) {
     struct Case {
         const char* name;
@@ -186,6 +204,8 @@ TEST(Program, FailedWritesEndWithOneLineAndExitCode3) {
     const Case cases[] = {
         {"waveform", "--stop-time=200ns --vcd=/dev/full", "2>&1",
          "nelto_sim: error: cannot write waveform file '/dev/full': No space left on device; the run stopped at @0ps"},
+        {"waveform that cannot be created", "--stop-time=200ns --vcd=/nonexistent/dir/x.vcd", "2>&1",
+         "nelto_sim: error: cannot write waveform file '/nonexistent/dir/x.vcd': No such file or directory"},
         {"help", "--help", "2>&1 >/dev/full", "nelto_sim: error: cannot write the help text: No space left on device"},
         {"version", "--version", "2>&1 >/dev/full",
          "nelto_sim: error: cannot write the version text: No space left on device"},

@@ -141,8 +141,11 @@ extern "C" int32_t qni_run_simulation(int, char**) {
         recorder = start_recording(e.options.vcd_path, e.options.wave_include, error);
         if (!recorder) {
             print_error(error);
-            return 2;
+            return kExitOutputFailed;
         }
+        for (const std::string& pattern : unmatched_patterns(*recorder))
+            std::fprintf(stderr, "%s: warning: --wave-include: no signal matches '%s'\n", program_name().c_str(),
+                         pattern.c_str());
         active_recorder = recorder.get();
     }
     progress_enabled = isatty(STDERR_FILENO) && !std::getenv("CI");

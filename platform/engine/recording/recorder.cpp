@@ -50,15 +50,20 @@ public:
     std::ostream stream{&file};
     std::unique_ptr<VcdWriter> writer;
     std::vector<std::string> include;
+    std::vector<bool> matched;  // by pattern of `include`: some signal's path matched it
     std::vector<std::vector<Variable>> variables;  // by Net::record_slot
     std::vector<const Net*> nets;
     std::map<std::tuple<const Net*, uint32_t, uint32_t>, std::string> ids;
 
-    bool wanted(const std::string& path) const {
+    bool wanted(const std::string& path) {
         if (include.empty()) return true;
-        for (const auto& g : include)
-            if (glob_match(g, path)) return true;
-        return false;
+        bool any = false;
+        for (size_t k = 0; k < include.size(); ++k) {
+            if (!glob_match(include[k], path)) continue;
+            matched[k] = true;
+            any = true;
+        }
+        return any;
     }
 
     void declare(const qni_instance& inst) {
@@ -107,6 +112,7 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
         return nullptr;
     }
     r->include = include;
+    r->matched.assign(include.size(), false);
     r->writer = std::make_unique<VcdWriter>(r->stream);
     r->writer->header(program_name());
     for (const qni_instance* pkg : e.package_order)
@@ -135,6 +141,13 @@ void finish_recording(Recorder& r) {
     flush_recording(r);
     r.stream.flush();
     r.file.close();
+}
+
+std::vector<std::string> unmatched_patterns(const Recorder& r) {
+    std::vector<std::string> out;
+    for (size_t k = 0; k < r.include.size(); ++k)
+        if (!r.matched[k]) out.push_back(r.include[k]);
+    return out;
 }
 
 bool recording_ok(const Recorder& r, std::string& error) {

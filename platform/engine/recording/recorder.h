@@ -20,6 +20,9 @@ using RecorderPtr = std::unique_ptr<Recorder, RecorderDeleter>;
 // Returns null and sets `error` when the file cannot be opened for writing.
 RecorderPtr start_recording(const std::string& path, const std::vector<std::string>& include, std::string& error);
 
+// The patterns of `include` that no signal's path matched, in their order.
+std::vector<std::string> unmatched_patterns(const Recorder& recorder);
+
 // Writes the changes of the time step that just ended.
 void flush_recording(Recorder& recorder);
 // Writes the rest and closes the file.
