@@ -8,9 +8,9 @@ namespace nelto::engine::data_file_detail {
 
 namespace {
 
-class NestingScanner {
+class BoundsScanner {
 public:
-    NestingScanner(std::string_view text, const std::string& path) : text_(text), path_(path) {}
+    BoundsScanner(std::string_view text, const std::string& path) : text_(text), path_(path) {}
 
     void scan() {
         bool line_start = true;
@@ -33,7 +33,7 @@ public:
             const bool top_level = open_.empty();
             if (line_start && top_level && c == '[') {
                 table_header();
-            } else if ((line_start && top_level) || expecting_key()) {
+            } else if ((line_start && top_level) || (expecting_key() && c != '}')) {
                 key();
             } else {
                 value_character(c);
@@ -82,7 +82,7 @@ private:
 
     // [a.b.c] or [[a.b.c]]: one level per segment (and one for an array of tables).
     void table_header() {
-        size_t depth = 1;
+        size_t depth = 0;
         while (at_ < text_.size() && text_[at_] == '[') {
             ++at_;
             ++depth;
@@ -111,7 +111,7 @@ private:
                 continue;
             }
             if (text_[at_] == '.') deeper(++depth);
-            if (text_[at_] == '}' && !open_.empty()) break;  // an empty inline table
+            if (text_[at_] == '}' && !open_.empty()) break;  // a key without a value
             ++at_;
         }
         if (at_ < text_.size() && text_[at_] == '=') ++at_;
@@ -160,6 +160,6 @@ private:
 
 }  // namespace
 
-void check_nesting(std::string_view text, const std::string& path) { NestingScanner(text, path).scan(); }
+void check_toml_bounds(std::string_view text, const std::string& path) { BoundsScanner(text, path).scan(); }
 
 }  // namespace nelto::engine::data_file_detail
