@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -199,6 +200,13 @@ TEST(PlainToml, LeavesEverythingElseToTheFullParser) {
 
 // ---- bounds --------------------------------------------------------------------------------
 
+std::string repeat(std::string_view piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 // The same text with CR LF line ends: outside the plain form, so the full parser reads it.
 std::string with_cr_lf(std::string_view text) {
     std::string out;
@@ -271,6 +279,52 @@ TEST(PlainToml, BothReadersTakeTheSameNesting) {
         for (const std::string& text : {too_deep, with_cr_lf(too_deep)})
             EXPECT_EQ(refusal(text),
                       "test.didat:" + line + ": the file nests more than 64 levels deep (arrays, inline tables, dotted keys)");
+    }
+}
+
+// Texts of exactly `n` values of one kind; `line(n)` is where the n-th value stands.
+struct ValueCase {
+    const char* name;
+    std::function<std::string(size_t n)> text;
+    std::function<size_t(size_t n)> line;
+};
+
+const ValueCase kValues[] = {
+    {"integers in an array on one line", [](size_t n) { return "q = [" + repeat("1, ", n - 1) + "]\n"; },
+     [](size_t) { return size_t{1}; }},
+    {"integers in an array, one per line", [](size_t n) { return "q = [\n" + repeat("1,\n", n - 1) + "]\n"; },
+     [](size_t n) { return n; }},
+    {"strings in an array", [](size_t n) { return "q = [" + repeat("'x', ", n - 1) + "]\n"; },
+     [](size_t) { return size_t{1}; }},
+    {"inline tables in an array",
+     [](size_t n) { return "q = [" + repeat("{ a = 1 }, ", (n - 1) / 2) + (n % 2 ? "" : "{}") + "]\n"; },
+     [](size_t) { return size_t{1}; }},
+    {"keys",
+     [](size_t n) {
+         std::string text;
+         for (size_t i = 0; i < n; ++i) text += "k" + std::to_string(i) + " = 1\n";
+         return text;
+     },
+     [](size_t n) { return n; }},
+    {"empty [[tables]]", [](size_t n) { return repeat("[[x]]\n", n); }, [](size_t n) { return n; }},
+    {"[[tables]] with a key",
+     [](size_t n) { return repeat("[[x]]\na = 1\n", n / 2) + (n % 2 ? "[[x]]\n" : ""); },
+     [](size_t n) { return n; }},
+};
+
+TEST(PlainToml, BothReadersTakeTheSameNumberOfValues) {
+    for (const ValueCase& c : kValues) {
+        SCOPED_TRACE(c.name);
+        const std::string most = c.text(kMaxValues);
+        EXPECT_TRUE(plain(most));
+        EXPECT_NO_THROW(check_toml_bounds(with_cr_lf(most), "test.didat"));
+
+        const std::string too_many = c.text(kMaxValues + 1);
+        EXPECT_FALSE(plain(too_many));
+        for (const std::string& text : {too_many, with_cr_lf(too_many)})
+            EXPECT_EQ(refusal(text), "test.didat:" + std::to_string(c.line(kMaxValues + 1)) +
+                                         ": the file holds more than 1000000 values (keys, array elements, table "
+                                         "headers)");
     }
 }
 

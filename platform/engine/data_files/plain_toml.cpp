@@ -11,8 +11,8 @@
 //
 // Every such text is TOML and means what the full parser makes of it; any other text, valid or
 // not, is refused here (reading stops at the first thing outside the form) and left to the full
-// parser. So is text past the bound of `check_toml_bounds`, whose levels are counted here as it
-// counts them: it then reports the text.
+// parser. So is text past the bounds of `check_toml_bounds`, whose levels and values are counted
+// here as it counts them: it then reports the text.
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -148,7 +148,7 @@ private:
     // [[name]]: the tables that follow belong to a new element of the array `name`.
     bool header() {
         const int line = line_;
-        if (!accept('[') || !accept('[')) return false;
+        if (!one_more_value() || !accept('[') || !accept('[')) return false;
         const std::string_view name = key();
         if (name.empty() || !accept(']') || !accept(']')) return false;
         if (!close_table()) return false;
@@ -194,10 +194,12 @@ private:
         return table;
     }
 
+    bool one_more_value() { return ++values_ <= kMaxValues; }
+
     // `key = value`, added to the entries of the table being read, which lies `depth` levels deep.
     bool key_value(size_t depth, bool in_inline_table = false) {
         ++depth;
-        if (depth > kMaxNesting) return false;
+        if (depth > kMaxNesting || !one_more_value()) return false;
         TomlEntry entry;
         entry.line = line_;
         entry.key = key();
@@ -308,6 +310,7 @@ private:
         while (true) {
             if (!gap()) return false;
             if (accept(']')) break;
+            if (!one_more_value()) return false;
             TomlNode element;
             if (!value(element, depth, in_inline_table)) return false;
             elements_.push_back(element);
@@ -378,6 +381,7 @@ private:
     std::unordered_map<std::string_view, size_t> array_by_name_;  // and the root's keys (kRoot)
     size_t current_ = kRoot;  // the table being filled: the root or an element of arrays_[current_]
     int current_line_ = 0;
+    size_t values_ = 0;  // as check_toml_bounds counts them
 };
 
 }  // namespace
