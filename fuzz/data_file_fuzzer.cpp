@@ -1,6 +1,6 @@
 // libFuzzer target: any input either reads as a unit or fails with a DataFileError, every value
 // read prints and reads back unchanged (fuzz/value_round_trip.h), and text that the plain-form
-// reader takes reads the same with the full TOML parser.
+// reader takes reads the same by the full path (the bounds check, then the full TOML parser).
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,11 +15,10 @@ void check_plain_form(std::string_view text) {
     TomlTree plain;
     if (!read_plain_toml(text, plain)) return;
     try {
-        if (tree_of(toml::parse(text, std::string_view("fuzz.didat"))).root() == plain.root()) return;
+        if (read_full_toml(text, "fuzz.didat").root() == plain.root()) return;
         std::fprintf(stderr, "the plain-form reader reads the text otherwise than the full parser\n");
-    } catch (const toml::parse_error& e) {
-        std::fprintf(stderr, "the plain-form reader took text the full parser refuses: %s\n",
-                     std::string(e.description()).c_str());
+    } catch (const nelto::engine::DataFileError& e) {
+        std::fprintf(stderr, "the plain-form reader took text the full path refuses: %s\n", e.what());
     }
     std::abort();
 }

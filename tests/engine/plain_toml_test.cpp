@@ -1,15 +1,18 @@
 // The plain-form reader of data files against the full TOML parser: whatever it reads must
-// read exactly as the full parser reads it (values, kinds, lines, the order of keys), and what
-// lies outside the plain form must be left to the full parser.
+// read exactly as the full parser reads it (values, kinds, lines, the order of keys), what lies
+// outside the plain form must be left to the full parser, and both must keep to the same bounds.
 #include "platform/engine/data_files/toml_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
+
+#include "platform/engine/data_files/data_file.h"
 
 namespace nelto::engine::data_file_detail {
 namespace {
@@ -58,11 +61,11 @@ std::optional<TomlTree> plain(std::string_view text) {
     return tree;
 }
 
-// The full parser's reading, or nullopt when it refuses the text.
+// The full parser's reading, or nullopt when it (or the bounds check before it) refuses the text.
 std::optional<TomlTree> full(std::string_view text) {
     try {
-        return tree_of(toml::parse(text, std::string_view("test")));
-    } catch (const toml::parse_error&) {
+        return read_full_toml(text, "test");
+    } catch (const DataFileError&) {
         return std::nullopt;
     }
 }
@@ -185,13 +188,143 @@ const PlainCase kNotPlain[] = {
     {"leading comma", "a = [, 1]\n"},
     {"unclosed array", "a = [1, 2\n"},
     {"bad word", "a = truth\n"},
-    {"too deep", "a = " + std::string(40, '[') + std::string(40, ']') + "\n"},
+    {"too deep", "a = " + std::string(64, '[') + std::string(64, ']') + "\n"},
 };
 
 TEST(PlainToml, LeavesEverythingElseToTheFullParser) {
     for (const PlainCase& c : kNotPlain) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(plain(c.text));
+    }
+}
+
+// ---- bounds --------------------------------------------------------------------------------
+
+std::string repeat(std::string_view piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// The same text with CR LF line ends: outside the plain form, so the full parser reads it.
+std::string with_cr_lf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// What reading `text` as a data file says, in both forms; "" when it is read.
+std::string refusal(std::string_view text) {
+    try {
+        (void)read_toml(text, "test.didat");
+        return "";
+    } catch (const DataFileError& e) {
+        return e.what();
+    }
+}
+
+// Nesting by levels of `kinds` ('k' a key, '[' an array, '{' an inline table), the first after
+// `head`, which leaves the text `base` levels deep; the kinds after `first` repeat `cycle`.
+struct NestingCase {
+    const char* name;
+    std::string head;
+    size_t base;
+    std::string first;
+    std::string cycle;
+};
+
+const NestingCase kNesting[] = {
+    {"arrays", "", 0, "k", "["},
+    {"inline tables", "", 0, "", "k{"},
+    {"arrays of inline tables", "", 0, "", "k[{"},
+    {"inline tables in a [[table]]", "f = 1\n\n[[x]]\n", 2, "", "k{"},
+    {"arrays in a [[table]]", "[[x]]\n", 2, "k", "["},
+};
+
+// The case's text whose deepest level is `depth`.
+std::string nested(const NestingCase& c, size_t depth) {
+    std::string text = c.head, closing;
+    char kind = 0;
+    for (size_t level = c.base + 1, k = 0; level <= depth; ++level, ++k) {
+        kind = k < c.first.size() ? c.first[k] : c.cycle[(k - c.first.size()) % c.cycle.size()];
+        if (kind == 'k') {
+            text += "a = ";
+        } else {
+            text += kind;
+            closing.insert(closing.begin(), kind == '[' ? ']' : '}');
+        }
+    }
+    if (kind == 'k') text += "1";
+    return text + closing + "\n";
+}
+
+TEST(PlainToml, BothReadersTakeTheSameNesting) {
+    for (const NestingCase& c : kNesting) {
+        SCOPED_TRACE(c.name);
+        const std::string deepest = nested(c, kMaxNesting);
+        const auto mine = plain(deepest);
+        const auto theirs = full(deepest);
+        EXPECT_TRUE(mine && theirs) << deepest;
+        if (mine && theirs) expect_same(*mine, *theirs);
+        EXPECT_EQ(refusal(with_cr_lf(deepest)), "");
+
+        const std::string too_deep = nested(c, kMaxNesting + 1);
+        EXPECT_FALSE(plain(too_deep));
+        const std::string line = std::to_string(1 + std::count(c.head.begin(), c.head.end(), '\n'));
+        for (const std::string& text : {too_deep, with_cr_lf(too_deep)})
+            EXPECT_EQ(refusal(text),
+                      "test.didat:" + line + ": the file nests more than 64 levels deep (arrays, inline tables, dotted keys)");
+    }
+}
+
+// Texts of exactly `n` values of one kind; `line(n)` is where the n-th value stands.
+struct ValueCase {
+    const char* name;
+    std::function<std::string(size_t n)> text;
+    std::function<size_t(size_t n)> line;
+};
+
+const ValueCase kValues[] = {
+    {"integers in an array on one line", [](size_t n) { return "q = [" + repeat("1, ", n - 1) + "]\n"; },
+     [](size_t) { return size_t{1}; }},
+    {"integers in an array, one per line", [](size_t n) { return "q = [\n" + repeat("1,\n", n - 1) + "]\n"; },
+     [](size_t n) { return n; }},
+    {"strings in an array", [](size_t n) { return "q = [" + repeat("'x', ", n - 1) + "]\n"; },
+     [](size_t) { return size_t{1}; }},
+    {"inline tables in an array",
+     [](size_t n) { return "q = [" + repeat("{ a = 1 }, ", (n - 1) / 2) + (n % 2 ? "" : "{}") + "]\n"; },
+     [](size_t) { return size_t{1}; }},
+    {"keys",
+     [](size_t n) {
+         std::string text;
+         for (size_t i = 0; i < n; ++i) text += "k" + std::to_string(i) + " = 1\n";
+         return text;
+     },
+     [](size_t n) { return n; }},
+    {"empty [[tables]]", [](size_t n) { return repeat("[[x]]\n", n); }, [](size_t n) { return n; }},
+    {"[[tables]] with a key",
+     [](size_t n) { return repeat("[[x]]\na = 1\n", n / 2) + (n % 2 ? "[[x]]\n" : ""); },
+     [](size_t n) { return n; }},
+};
+
+TEST(PlainToml, BothReadersTakeTheSameNumberOfValues) {
+    for (const ValueCase& c : kValues) {
+        SCOPED_TRACE(c.name);
+        const std::string most = c.text(kMaxValues);
+        EXPECT_TRUE(plain(most));
+        EXPECT_NO_THROW(check_toml_bounds(with_cr_lf(most), "test.didat"));
+
+        const std::string too_many = c.text(kMaxValues + 1);
+        EXPECT_FALSE(plain(too_many));
+        for (const std::string& text : {too_many, with_cr_lf(too_many)})
+            EXPECT_EQ(refusal(text), "test.didat:" + std::to_string(c.line(kMaxValues + 1)) +
+                                         ": the file holds more than 1000000 values (keys, array elements, table "
+                                         "headers)");
     }
 }
 

@@ -192,19 +192,7 @@ UnitData parse_unit(std::string_view text, const std::string& path) {
     if (text.size() > kMaxDataFileBytes)
         throw DataFileError(path, 0, "", "the data file has " + std::to_string(text.size()) + " bytes, more than the " +
                                              std::to_string(kMaxDataFileBytes) + " a data file may have");
-    TomlTree tree;
-    if (!read_plain_toml(text, tree)) {
-        // Outside the plain form: the full parser reads it, or says what is wrong with it.
-        check_nesting(text, path);
-        toml::table root;
-        try {
-            root = toml::parse(text, path);
-        } catch (const toml::parse_error& e) {
-            throw DataFileError(path, std::max(1, static_cast<int>(e.source().begin.line)), "",
-                                "TOML syntax error: " + std::string(e.description()));
-        }
-        tree = tree_of(root);
-    }
+    const TomlTree tree = read_toml(text, path);
     UnitData unit;
     unit.path = path;
     UnitReader(tree.root(), unit).read();

@@ -17,11 +17,6 @@ namespace nelto::engine::data_file_detail {
 // data file may make the engine allocate.
 constexpr uint64_t kMaxValueBytes = uint64_t{16} << 20;
 constexpr uint64_t kMaxUnitBytes = uint64_t{256} << 20;
-// Deepest nesting of arrays, inline tables and key segments the parser is given.
-constexpr size_t kMaxNesting = 64;
-
-// Refuses text that nests deeper than kMaxNesting (the parser would recurse that deep).
-void check_nesting(std::string_view text, const std::string& path);
 
 // ---- text -------------------------------------------------------------------------------
 

@@ -11,7 +11,8 @@
 //
 // Every such text is TOML and means what the full parser makes of it; any other text, valid or
 // not, is refused here (reading stops at the first thing outside the form) and left to the full
-// parser.
+// parser. So is text past the bounds of `check_toml_bounds`, whose levels and values are counted
+// here as it counts them: it then reports the text.
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -22,8 +23,8 @@ namespace nelto::engine::data_file_detail {
 
 namespace {
 
-// Arrays and inline tables nested deeper than this are left to the full parser (and its depth check).
-constexpr int kMaxPlainDepth = 32;
+// The level of a `[[name]]` table: the array of tables, then its element.
+constexpr size_t kHeaderTableDepth = 2;
 
 constexpr bool is_key_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -78,7 +79,7 @@ public:
                 if (!comment()) return false;
                 continue;
             }
-            if (c == '[' ? !header() : !key_value()) return false;
+            if (c == '[' ? !header() : !key_value(current_ == kRoot ? 0 : kHeaderTableDepth)) return false;
             if (!line_end()) return false;
         }
         return finish();
@@ -147,7 +148,7 @@ private:
     // [[name]]: the tables that follow belong to a new element of the array `name`.
     bool header() {
         const int line = line_;
-        if (!accept('[') || !accept('[')) return false;
+        if (!one_more_value() || !accept('[') || !accept('[')) return false;
         const std::string_view name = key();
         if (name.empty() || !accept(']') || !accept(']')) return false;
         if (!close_table()) return false;
@@ -193,8 +194,12 @@ private:
         return table;
     }
 
-    // `key = value`, added to the entries of the table being read.
-    bool key_value(int depth = 0, bool in_inline_table = false) {
+    bool one_more_value() { return ++values_ <= kMaxValues; }
+
+    // `key = value`, added to the entries of the table being read, which lies `depth` levels deep.
+    bool key_value(size_t depth, bool in_inline_table = false) {
+        ++depth;
+        if (depth > kMaxNesting || !one_more_value()) return false;
         TomlEntry entry;
         entry.line = line_;
         entry.key = key();
@@ -207,7 +212,8 @@ private:
         return true;
     }
 
-    bool value(TomlNode& node, int depth, bool in_inline_table) {
+    // The value of a key or of an array element; `depth` is the level of the key or the array.
+    bool value(TomlNode& node, size_t depth, bool in_inline_table) {
         if (at_end()) return false;
         node.line = line_;
         const char c = peek();
@@ -291,8 +297,8 @@ private:
         return true;
     }
 
-    bool array(TomlNode& node, int depth, bool in_inline_table) {
-        if (depth > kMaxPlainDepth) return false;
+    bool array(TomlNode& node, size_t depth, bool in_inline_table) {
+        if (depth > kMaxNesting) return false;
         ++at_;
         const size_t first = elements_.size();
         // Inside an inline table everything stays on one line.
@@ -304,6 +310,7 @@ private:
         while (true) {
             if (!gap()) return false;
             if (accept(']')) break;
+            if (!one_more_value()) return false;
             TomlNode element;
             if (!value(element, depth, in_inline_table)) return false;
             elements_.push_back(element);
@@ -316,8 +323,8 @@ private:
         return true;
     }
 
-    bool inline_table(TomlNode& node, int depth) {
-        if (depth > kMaxPlainDepth) return false;
+    bool inline_table(TomlNode& node, size_t depth) {
+        if (depth > kMaxNesting) return false;
         ++at_;
         const size_t first = entries_.size();
         skip_blank();
@@ -374,6 +381,7 @@ private:
     std::unordered_map<std::string_view, size_t> array_by_name_;  // and the root's keys (kRoot)
     size_t current_ = kRoot;  // the table being filled: the root or an element of arrays_[current_]
     int current_line_ = 0;
+    size_t values_ = 0;  // as check_toml_bounds counts them
 };
 
 }  // namespace

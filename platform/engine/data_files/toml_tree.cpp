@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/data_files/data_file_internal.h"
+
 namespace nelto::engine::data_file_detail {
 
 const TomlNode* TomlNode::get(std::string_view key) const {
@@ -112,6 +114,22 @@ TomlTree tree_of(const toml::table& root) {
     TomlTree tree;
     tree.root() = convert(root, tree);
     return tree;
+}
+
+TomlTree read_full_toml(std::string_view text, const std::string& path) {
+    check_toml_bounds(text, path);
+    try {
+        return tree_of(toml::parse(text, path));
+    } catch (const toml::parse_error& e) {
+        throw DataFileError(path, std::max(1, static_cast<int>(e.source().begin.line)), "",
+                            "TOML syntax error: " + std::string(e.description()));
+    }
+}
+
+TomlTree read_toml(std::string_view text, const std::string& path) {
+    TomlTree tree;
+    if (read_plain_toml(text, tree)) return tree;
+    return read_full_toml(text, path);
 }
 
 }  // namespace nelto::engine::data_file_detail

@@ -6,12 +6,15 @@
 // headers, bare keys, strings without escapes, decimal integers, booleans, arrays and one-line
 // inline tables, printable ASCII only. Anything else (and anything malformed) is left to the full
 // TOML parser, whose tree `tree_of` turns into the same form; so a file outside the plain form
-// reads as before, and every syntax error is the full parser's.
+// reads as before, and every syntax error is the full parser's. Both readers keep to the same
+// bounds (`check_toml_bounds`): a file that nests too deeply or holds too many values is refused
+// with the same message whichever form it is written in.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,9 +91,27 @@ private:
     size_t left_ = 0;
 };
 
-// Reads `text` when it is written in the plain form; false (and `tree` unusable) otherwise. The
-// tree's strings point into `text`.
+// Bounds on what a data file's text may hold, whichever reader takes it: the deepest nesting of
+// arrays, inline tables and key segments (the full parser recurses that deep), and the most
+// values (each key or key segment, array element and table header or header segment: each costs
+// a node in either tree, and the full parser's nodes take some 100 to 300 bytes each).
+constexpr size_t kMaxNesting = 64;
+constexpr size_t kMaxValues = 1'000'000;
+
+// Refuses text that exceeds the bounds above, with the file and the line. Throws DataFileError.
+void check_toml_bounds(std::string_view text, const std::string& path);
+
+// The data file's document: read_plain_toml's reading when it takes the text, else
+// read_full_toml's. Throws DataFileError.
+TomlTree read_toml(std::string_view text, const std::string& path);
+
+// Reads `text` when it is written in the plain form and within the bounds; false (and `tree`
+// unusable) otherwise. The tree's strings point into `text`.
 bool read_plain_toml(std::string_view text, TomlTree& tree);
+
+// The full parser's reading of `text` once check_toml_bounds passes it, its strings copied.
+// Throws DataFileError (a TOML syntax error with the parser's description).
+TomlTree read_full_toml(std::string_view text, const std::string& path);
 
 // The full parser's tree in the same form (its strings copied).
 TomlTree tree_of(const toml::table& root);

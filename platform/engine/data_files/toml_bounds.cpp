@@ -1,5 +1,6 @@
-// A bound on how deeply a data file nests before the TOML parser sees it: arrays, inline tables
-// and the segments of dotted keys and table headers each make the parser go one level deeper.
+// Bounds on a data file checked before the TOML parser sees it: how deeply it nests (arrays,
+// inline tables and the segments of dotted keys and table headers each make the parser go one
+// level deeper) and how many values it holds (each costs the parser a node of its own).
 #include <vector>
 
 #include "platform/engine/data_files/data_file_internal.h"
@@ -8,9 +9,9 @@ namespace nelto::engine::data_file_detail {
 
 namespace {
 
-class NestingScanner {
+class BoundsScanner {
 public:
-    NestingScanner(std::string_view text, const std::string& path) : text_(text), path_(path) {}
+    BoundsScanner(std::string_view text, const std::string& path) : text_(text), path_(path) {}
 
     void scan() {
         bool line_start = true;
@@ -33,7 +34,7 @@ public:
             const bool top_level = open_.empty();
             if (line_start && top_level && c == '[') {
                 table_header();
-            } else if ((line_start && top_level) || expecting_key()) {
+            } else if ((line_start && top_level) || (expecting_key() && c != '}')) {
                 key();
             } else {
                 value_character(c);
@@ -50,6 +51,13 @@ private:
             throw DataFileError(path_, line_, "",
                                 "the file nests more than " + std::to_string(kMaxNesting) +
                                     " levels deep (arrays, inline tables, dotted keys)");
+    }
+
+    void one_more_value() {
+        if (++values_ > kMaxValues)
+            throw DataFileError(path_, line_, "",
+                                "the file holds more than " + std::to_string(kMaxValues) +
+                                    " values (keys, array elements, table headers)");
     }
 
     void skip_comment() {
@@ -80,20 +88,25 @@ private:
         }
     }
 
-    // [a.b.c] or [[a.b.c]]: one level per segment (and one for an array of tables).
+    // [a.b.c] or [[a.b.c]]: one level and one value per segment (and a level for an array of
+    // tables).
     void table_header() {
-        size_t depth = 1;
+        size_t depth = 0;
         while (at_ < text_.size() && text_[at_] == '[') {
             ++at_;
             ++depth;
         }
         deeper(depth);
+        one_more_value();
         while (at_ < text_.size() && text_[at_] != ']' && text_[at_] != '\n') {
             if (text_[at_] == '"' || text_[at_] == '\'') {
                 skip_string();
                 continue;
             }
-            if (text_[at_] == '.') deeper(++depth);
+            if (text_[at_] == '.') {
+                deeper(++depth);
+                one_more_value();
+            }
             ++at_;
         }
         while (at_ < text_.size() && text_[at_] == ']') ++at_;
@@ -101,17 +114,22 @@ private:
         key_depth_ = 0;
     }
 
-    // a.b.c = : one level per segment, below the table, array or inline table it sits in.
+    // a.b.c = : one level and one value per segment, below the table, array or inline table it
+    // sits in.
     void key() {
         size_t depth = base();
         deeper(++depth);
+        one_more_value();
         while (at_ < text_.size() && text_[at_] != '=' && text_[at_] != '\n') {
             if (text_[at_] == '"' || text_[at_] == '\'') {
                 skip_string();
                 continue;
             }
-            if (text_[at_] == '.') deeper(++depth);
-            if (text_[at_] == '}' && !open_.empty()) break;  // an empty inline table
+            if (text_[at_] == '.') {
+                deeper(++depth);
+                one_more_value();
+            }
+            if (text_[at_] == '}' && !open_.empty()) break;  // a key without a value
             ++at_;
         }
         if (at_ < text_.size() && text_[at_] == '=') ++at_;
@@ -122,6 +140,8 @@ private:
     size_t base() const { return open_.empty() ? header_depth_ : open_.back().depth; }
 
     void value_character(char c) {
+        if (element_next_ && c != ']') one_more_value();  // an array's element begins
+        element_next_ = false;
         if (c == '"' || c == '\'') {
             skip_string();
             key_depth_ = 0;
@@ -134,11 +154,13 @@ private:
             deeper(depth);
             open_.push_back({c, depth});
             key_next_ = c == '{';
+            element_next_ = c == '[';
         } else if ((c == ']' || c == '}') && !open_.empty()) {
             open_.pop_back();
             key_next_ = false;
         } else if (c == ',') {
             key_next_ = true;
+            element_next_ = !open_.empty() && open_.back().bracket == '[';
         }
         key_depth_ = 0;
     }
@@ -154,12 +176,14 @@ private:
     int line_ = 1;
     std::vector<Open> open_;  // the arrays and inline tables open here, innermost last
     bool key_next_ = false;   // inside an inline table: a key comes next
+    bool element_next_ = false;  // inside an array: an element may come next
     size_t key_depth_ = 0;    // the depth of the key whose value comes next (0: none)
     size_t header_depth_ = 0; // the depth of the last table header
+    size_t values_ = 0;
 };
 
 }  // namespace
 
-void check_nesting(std::string_view text, const std::string& path) { NestingScanner(text, path).scan(); }
+void check_toml_bounds(std::string_view text, const std::string& path) { BoundsScanner(text, path).scan(); }
 
 }  // namespace nelto::engine::data_file_detail
