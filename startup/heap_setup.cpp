@@ -1,6 +1,7 @@
 #include "startup/heap_setup.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,12 +62,11 @@ void set_up_heap(std::size_t expected) {
 void set_up_thread_heap() {
     if (arena.size() == 0) return;
     served = true;
-    // When the thread ends, its free blocks go to the threads that go on.
-    struct HandBack {
-        ~HandBack() { arena.hand_back(cache); }
-    };
-    thread_local HandBack hand_back;
-    (void)hand_back;
+    // When the thread ends, its free blocks go to the threads that go on (a key's destructor: a
+    // thread_local one would have the C library allocate, on this thread, its own heap).
+    static pthread_key_t ending;
+    static const bool keyed = pthread_key_create(&ending, [](void*) { arena.hand_back(cache); }) == 0;
+    if (keyed) pthread_setspecific(ending, &cache);
 }
 
 HeapRegion heap_region() { return {reinterpret_cast<const void*>(arena.begin()), arena.size()}; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -113,8 +114,8 @@ struct alignas(64) Line {
 };
 
 // The threads that ask take their blocks from the region (aligned as asked); a block freed on
-// any thread serves again; what the region cannot hold, and every block of a thread that did
-// not ask, comes from the C library.
+// any thread, or left free by a thread that ended, serves again; what the region cannot hold,
+// and every block of a thread that did not ask, comes from the C library.
 TEST(HeapSetUp, ServesTheThreadsThatAskAndTakesBlocksBackFromAny) {
     if (!set_up_here()) GTEST_SKIP() << "no region here (no transparent huge pages, or a sanitizer's allocator)";
     auto small = std::make_unique<std::uint64_t>(7);
@@ -135,6 +136,21 @@ TEST(HeapSetUp, ServesTheThreadsThatAskAndTakesBlocksBackFromAny) {
     asked.reset();
     auto again = std::make_unique<std::string>(300, 'c');
     EXPECT_EQ(static_cast<const void*>(again->data()), freed);
+
+    // A thread that ends hands its free blocks to the threads that go on.
+    std::vector<void*> freed_there;
+    std::thread([&] {
+        nelto::startup::set_up_thread_heap();
+        for (int i = 0; i < 8; ++i) freed_there.push_back(::operator new(3000));
+        for (void* block : freed_there) ::operator delete(block);
+    }).join();
+    bool came_back = false;
+    std::vector<std::unique_ptr<char[]>> taken;
+    for (int i = 0; i < 2000 && !came_back; ++i) {
+        taken.push_back(std::make_unique<char[]>(3000));
+        came_back = std::find(freed_there.begin(), freed_there.end(), taken.back().get()) != freed_there.end();
+    }
+    EXPECT_TRUE(came_back);
 
     std::vector<char> larger_than_the_region(heap_region().size + 1, 'd');
     EXPECT_FALSE(in_region(larger_than_the_region.data()));
