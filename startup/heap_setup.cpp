@@ -8,18 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/engine/core/sanitizer.h"
 #include "startup/block_arena.h"
-
-// Under a sanitizer its own allocator serves every block (gcc names it by a macro, clang by a
-// feature).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_HWADDRESS__)
-#define NELTO_SANITIZER_ALLOCATES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer) || \
-    __has_feature(hwaddress_sanitizer)
-#define NELTO_SANITIZER_ALLOCATES 1
-#endif
-#endif
 
 namespace nelto::startup {
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/core/sanitizer.h"
 #include "tests/support/hostile_files.h"
 
 namespace {
@@ -235,6 +236,9 @@ TEST(Program, SignalsEndTheRunWithAWholeWaveform) {
 // Memory running out during the run ends it there: one line says so and where, exit code 1, and
 // the waveform holds every time step that ended before it, as a run that stopped there.
 TEST(Program, OutOfMemoryEndsTheRunWithAWholeWaveform) {
+#ifdef NELTO_SANITIZER_ALLOCATES
+    GTEST_SKIP() << "a sanitizer's shadow memory takes more address space than any limit here";
+#endif
     auto dir = std::filesystem::temp_directory_path() / ("nelto_memory_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     Result reference = run("--stop-time=94ns --vcd=" + (dir / "reference.vcd").string(), "fx_top_raise", "2>&1",

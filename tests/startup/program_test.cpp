@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/sanitizer.h"
 #include "tests/support/hostile_files.h"
 
 namespace {
@@ -77,6 +78,9 @@ test_files::CommandResult run_limited(long address_space, long stack, const std:
 // However little memory there is, the run completes or ends with one line that says memory ran
 // out and what the program was doing, exit code 1: never a signal, an abort or a second line.
 TEST(Program, OutOfMemoryEndsWithOneLineUnderEveryLimit) {
+#ifdef NELTO_SANITIZER_ALLOCATES
+    GTEST_SKIP() << "a sanitizer's shadow memory takes more address space than any limit here";
+#endif
     const auto vcd = std::filesystem::temp_directory_path() / ("nelto_limit_" + std::to_string(::getpid()) + ".vcd");
     for (const long megabytes : {12, 16, 20, 24, 32, 40, 48, 64, 96, 128, 180}) {
         SCOPED_TRACE(std::to_string(megabytes) + " MB");
@@ -101,6 +105,9 @@ TEST(Program, OutOfMemoryEndsWithOneLineUnderEveryLimit) {
 // Helper threads that cannot be started (each would take a stack of 1 GiB, more than the limit
 // leaves) leave the data files to the main thread: the run is the same.
 TEST(Program, RunsTheSameWhenNoHelperThreadStarts) {
+#ifdef NELTO_SANITIZER_ALLOCATES
+    GTEST_SKIP() << "a sanitizer's shadow memory takes more address space than any limit here";
+#endif
     const auto whole = test_files::run_command(
         "cd " + std::string(NELTO_SOURCE_DIR) + " && " + NELTO_SIM_PATH + " --stop-time=20us", "2>/dev/null");
     const auto alone = test_files::run_command("cd " + std::string(NELTO_SOURCE_DIR) +
