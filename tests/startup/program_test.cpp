@@ -77,14 +77,23 @@ test_files::CommandResult run_limited(long address_space, long stack, const std:
 
 // However little memory there is, the run completes or ends with one line that says memory ran
 // out and what the program was doing, exit code 1: never a signal, an abort or a second line.
+// The limits start where the dynamic loader can start the program at all (below, it refuses
+// with exit code 127 before any of the program's code runs) and go up in small steps through
+// the C++ runtime's and the program's own initialisation, then up to where the run completes.
 TEST(Program, OutOfMemoryEndsWithOneLineUnderEveryLimit) {
 #ifdef NELTO_SANITIZER_ALLOCATES
     GTEST_SKIP() << "a sanitizer's shadow memory takes more address space than any limit here";
 #endif
     const auto vcd = std::filesystem::temp_directory_path() / ("nelto_limit_" + std::to_string(::getpid()) + ".vcd");
-    for (const long megabytes : {12, 16, 20, 24, 32, 40, 48, 64, 96, 128, 180}) {
-        SCOPED_TRACE(std::to_string(megabytes) + " MB");
-        const auto r = run_limited(megabytes * 1000000 / 1024, 0, "--stop-time=20us --vcd=" + vcd.string());
+    const std::string arguments = "--stop-time=20us --vcd=" + vcd.string();
+    long loads = 4000;  // KiB
+    while (loads < 32000 && run_limited(loads, 0, arguments).status == 127) loads += 50;
+    std::vector<long> limits;
+    for (long k = loads; k <= loads + 1000; k += 50) limits.push_back(k);
+    for (const long megabytes : {12, 16, 20, 24, 32, 40, 48, 64, 96, 128, 180}) limits.push_back(megabytes * 1000000 / 1024);
+    for (const long limit : limits) {
+        SCOPED_TRACE(std::to_string(limit) + " KiB");
+        const auto r = run_limited(limit, 0, arguments);
         ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << ": " << r.output;
         if (r.status == 0) {
             EXPECT_EQ(r.output, "");
@@ -97,8 +106,8 @@ TEST(Program, OutOfMemoryEndsWithOneLineUnderEveryLimit) {
         EXPECT_EQ(r.output.back(), '\n');
     }
     std::filesystem::remove(vcd);
-    // Below the first limits start-up itself fails; a run needs far less than 250 MB.
-    EXPECT_EQ(run_limited(16 * 1000000 / 1024, 0, "--stop-time=20us").status, 1);
+    // Start-up itself fails at the lowest limits; a run needs far less than 250 MB.
+    EXPECT_EQ(run_limited(loads, 0, "--stop-time=20us").status, 1);
     EXPECT_EQ(run_limited(250 * 1000000 / 1024, 0, "--stop-time=20us").status, 0);
 }
 

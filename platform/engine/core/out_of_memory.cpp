@@ -1,6 +1,8 @@
 #include "platform/engine/core/out_of_memory.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/time_text.h"
@@ -9,8 +11,60 @@ namespace nelto::engine {
 
 namespace {
 thread_local const Doing* innermost = nullptr;
+// Set while the exception for a failed allocation is being made.
+thread_local bool throwing = false;
 
-[[noreturn]] void throw_out_of_memory() { throw OutOfMemory(); }
+void describe_work(char* out, size_t size) {
+    if (innermost) innermost->describe(out, size);
+    else std::snprintf(out, size, "out of memory while starting up");
+}
+
+[[noreturn]] void throw_out_of_memory() {
+    throwing = true;
+    throw OutOfMemory();
+}
+
+// Memory that ran out where no exception could carry it (none could be made: the C++ runtime had
+// no memory left for it either; or none was caught: before main) still ends the program with
+// the line and exit code 1. Anything else terminates as before.
+std::terminate_handler earlier_terminate = nullptr;
+bool terminating = false;
+
+[[noreturn]] void end_without_memory(const char* text) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), text);
+    std::_Exit(1);
+}
+
+void on_terminate() {
+    if (!terminating) {
+        terminating = true;
+        if (throwing) {
+            char text[240];
+            describe_work(text, sizeof text);
+            end_without_memory(text);
+        }
+        if (const std::exception_ptr error = std::current_exception()) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const OutOfMemory& out) {
+                end_without_memory(out.what());
+            } catch (...) {
+            }
+        }
+    }
+    if (earlier_terminate) earlier_terminate();
+    std::abort();
+}
+
+// Before any other initialisation of the program, which may allocate.
+struct Handlers {
+    Handlers() {
+        std::set_new_handler(&throw_out_of_memory);
+        earlier_terminate = std::set_terminate(&on_terminate);
+    }
+};
+__attribute__((init_priority(101))) const Handlers handlers;
 }  // namespace
 
 Doing::Doing(const char* phrase, std::string_view subject) noexcept
@@ -37,11 +91,9 @@ void Doing::describe(char* out, size_t size) const noexcept {
 }
 
 OutOfMemory::OutOfMemory() noexcept {
-    if (innermost) innermost->describe(text_, sizeof text_);
-    else std::snprintf(text_, sizeof text_, "out of memory");
+    throwing = false;
+    describe_work(text_, sizeof text_);
 }
-
-void name_failed_allocations() { std::set_new_handler(&throw_out_of_memory); }
 
 int32_t report_out_of_memory(const std::bad_alloc& error) {
     const auto* named = dynamic_cast<const OutOfMemory*>(&error);

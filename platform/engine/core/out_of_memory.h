@@ -1,9 +1,11 @@
 // Memory running out ends the run with one line that names what the program was doing ("out of
 // memory while reading vesk/...", "... while elaborating :sim_top:dut:cpu", "... during the run at
 // @1234ns+0") and exit code 1. Each thread marks its work as it goes (Doing); a failed allocation
-// throws OutOfMemory with the innermost mark's words, taken when it fails, so the line names the
-// work even after the exception has crossed threads (a helper's read is reported where the file
-// is taken).
+// (`new`: the engine installs the new-handler before the program's other initialisation) throws
+// OutOfMemory with the innermost mark's words, taken when it fails, so the line names the work
+// even after the exception has crossed threads (a helper's read is reported where the file is
+// taken). Where no exception can carry it (before main, or with no memory left for the exception
+// itself) the line is printed as the program terminates, with the same exit code.
 #pragma once
 
 #include <cstdint>
@@ -37,15 +39,12 @@ private:
 // A failed allocation, with the words for the line that ends the run.
 class OutOfMemory : public std::bad_alloc {
 public:
-    OutOfMemory() noexcept;  // describes the calling thread's innermost mark
+    OutOfMemory() noexcept;  // describes the calling thread's innermost mark ("starting up" without one)
     const char* what() const noexcept override { return text_; }
 
 private:
     char text_[240];
 };
-
-// Makes every failed allocation (`new`) throw OutOfMemory. The engine does it when it starts.
-void name_failed_allocations();
 
 // Prints the line for memory that ran out ("<program>: error: out of memory ..."), without
 // allocating; returns the exit code, 1.

@@ -45,7 +45,6 @@ std::string executable_directory(const char* argv0) {
 }  // namespace
 
 extern "C" void qni_init_design(int argc, char** argv) {
-    name_failed_allocations();
     remembering_out_of_memory("while reading the command line", {}, [&] {
         Engine& e = engine();
         e.executable_dir = executable_directory(argc > 0 ? argv[0] : nullptr);
