@@ -39,14 +39,15 @@ std::size_t huge_page_size() {
 }  // namespace
 
 void set_up_heap(std::size_t expected) {
-#ifndef NELTO_SANITIZER_ALLOCATES
-    if (arena.size() != 0) return;
+#ifdef NELTO_SANITIZER_ALLOCATES
+    constexpr bool kSanitizerAllocates = true;
+#else
+    constexpr bool kSanitizerAllocates = false;
+#endif
+    if (kSanitizerAllocates || arena.size() != 0) return;
     const std::size_t page = huge_page_size();
     if (page == 0 || !arena.map(std::max(expected, kDefaultRegion), page, true)) return;
     served = true;
-#else
-    (void)expected;
-#endif
 }
 
 void set_up_thread_heap() {

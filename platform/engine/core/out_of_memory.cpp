@@ -30,9 +30,12 @@ void describe_work(char* out, size_t size) {
 std::terminate_handler earlier_terminate = nullptr;
 bool terminating = false;
 
+// The line, without allocating.
+void print_line(const char* text) { std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), text); }
+
 [[noreturn]] void end_without_memory(const char* text) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), text);
+    print_line(text);
     std::_Exit(1);
 }
 
@@ -97,7 +100,7 @@ OutOfMemory::OutOfMemory() noexcept {
 
 int32_t report_out_of_memory(const std::bad_alloc& error) {
     const auto* named = dynamic_cast<const OutOfMemory*>(&error);
-    std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), named ? named->what() : "out of memory");
+    print_line(named ? named->what() : "out of memory");
     return 1;
 }
 
