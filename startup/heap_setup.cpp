@@ -1,88 +1,142 @@
 #include "startup/heap_setup.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <iterator>
+#include <cstdlib>
+#include <new>
 
-#if defined(__linux__) && defined(__GLIBC__)
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "platform/engine/core/sanitizer.h"
+#include "startup/block_arena.h"
 
 namespace nelto::startup {
 
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 namespace {
 
-constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+// What start-up builds for the program's design fits with room to spare; pages never touched
+// cost nothing but address space.
+constexpr std::size_t kDefaultRegion = std::size_t(32) << 20;
 
-// Blocks that fill a heap's first huge page, held for the program's life: the page already
-// holds small pages (the heap's own records, earlier blocks), so the heap's later blocks start
-// on the next one, which is fresh and advised.
-std::atomic<void*> fillers[16] = {};
-std::atomic<unsigned> filler_count{0};
+constinit BlockArena arena;
+constinit thread_local BlockCache cache{};
+constinit thread_local bool served = false;
 
-void hold(void* block) {
-    const unsigned slot = filler_count.fetch_add(1, std::memory_order_relaxed);
-    if (slot < std::size(fillers)) fillers[slot].store(block, std::memory_order_relaxed);
-    else std::free(block);
-}
-
-// A block from `at` (at or before where the heap's next block goes) past the next huge page's
-// start: the block after it starts just beyond that.
-void fill_to_huge_page(std::uintptr_t at) {
-    const std::uintptr_t next = (at + kHugePage - 1) & ~(kHugePage - 1);
-    if (next > at) hold(std::malloc(next - at));
+// The size of a transparent huge page as the kernel gives it, 0 when it offers none.
+std::size_t huge_page_size() {
+    const int fd = ::open("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[32];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    text[n] = '\0';
+    const unsigned long long bytes = std::strtoull(text, nullptr, 10);
+    return bytes >= BlockArena::kPage && (bytes & (bytes - 1)) == 0 ? std::size_t(bytes) : 0;
 }
 
 }  // namespace
-#endif
 
 void set_up_heap(std::size_t expected) {
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    constexpr std::size_t kStep = std::size_t(32) << 20;  // the largest block the heap serves
-    constexpr std::size_t kLargestPad = std::size_t(1) << 30;
-    // Blocks up to the step come from the heap, which grows by the pad beyond what it needs.
-    const std::size_t pad = expected > kStep ? std::min(expected, kLargestPad) : kStep;
-    if (mallopt(M_MMAP_THRESHOLD, int(kStep)) == 0 || mallopt(M_TOP_PAD, int(pad)) == 0) return;
-    // One block makes it grow now; from the block up to the break the heap is fresh.
-    void* block = std::malloc(kStep - 4096);
-    if (!block) return;
-    const std::uintptr_t begin = (std::uintptr_t(block) + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = std::uintptr_t(sbrk(0)) & ~(kHugePage - 1);
-    // Only a range the growth made (an allocator other than the C library's keeps its blocks
-    // elsewhere); the advice is a hint, failure is fine.
-    const bool grown = end > begin && end - begin <= kStep + pad;
-    if (grown) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    std::free(block);
-    if (grown) fill_to_huge_page(std::uintptr_t(block));
+#ifdef NELTO_SANITIZER_ALLOCATES
+    constexpr bool kSanitizerAllocates = true;
 #else
-    (void)expected;
+    constexpr bool kSanitizerAllocates = false;
 #endif
+    if (kSanitizerAllocates || arena.size() != 0) return;
+    const std::size_t page = huge_page_size();
+    if (page == 0 || !arena.map(std::max(expected, kDefaultRegion), page, true)) return;
+    served = true;
 }
 
 void set_up_thread_heap() {
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    // A thread's first allocation gives it an arena of its own: a region of this size, aligned
-    // to it, made beside the shared libraries (above the main heap's break) and grown at once
-    // by the heap's pad, so all of the pad can lie on huge pages.
-    constexpr std::uintptr_t kArenaRegion = std::uintptr_t(64) << 20;
-    void* probe = std::malloc(1);
-    if (!probe) return;
-    const std::uintptr_t at = std::uintptr_t(probe);
-    if (at <= std::uintptr_t(sbrk(0)) ||
-        madvise(reinterpret_cast<void*>(at & ~(kArenaRegion - 1)), kArenaRegion, MADV_HUGEPAGE) != 0) {
-        std::free(probe);
-        return;
-    }
-    hold(probe);  // freed, it would serve a later small block from the first huge page
-    fill_to_huge_page(at);
-#endif
+    if (arena.size() == 0) return;
+    served = true;
+    // When the thread ends, its free blocks go to the threads that go on (a key's destructor: a
+    // thread_local one would have the C library allocate, on this thread, its own heap).
+    static pthread_key_t ending;
+    static const bool keyed = pthread_key_create(&ending, [](void*) { arena.hand_back(cache); }) == 0;
+    if (keyed) pthread_setspecific(ending, &cache);
 }
 
+HeapRegion heap_region() { return {reinterpret_cast<const void*>(arena.begin()), arena.size()}; }
+
 }  // namespace nelto::startup
+
+#ifndef NELTO_SANITIZER_ALLOCATES
+// The program's allocation functions: a block from the region on a thread it serves, from the C
+// library otherwise; the usual loop through the new-handler when neither has one.
+namespace {
+
+using nelto::startup::arena;
+using nelto::startup::cache;
+using nelto::startup::served;
+
+void* allocate(std::size_t bytes) {
+    for (;;) {
+        if (served)
+            if (void* block = arena.allocate(cache, bytes)) return block;
+        if (void* block = std::malloc(bytes == 0 ? 1 : bytes)) return block;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+void* allocate_aligned(std::size_t bytes, std::align_val_t alignment) {
+    for (;;) {
+        if (served)
+            if (void* block = arena.allocate_aligned(cache, bytes, std::size_t(alignment))) return block;
+        void* block = nullptr;
+        if (posix_memalign(&block, std::size_t(alignment), bytes == 0 ? 1 : bytes) == 0) return block;
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
+    }
+}
+
+void release(void* block) noexcept {
+    if (arena.owns(block)) arena.release(cache, block);
+    else std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t bytes) { return allocate(bytes); }
+void* operator new[](std::size_t bytes) { return allocate(bytes); }
+void* operator new(std::size_t bytes, std::align_val_t alignment) { return allocate_aligned(bytes, alignment); }
+void* operator new[](std::size_t bytes, std::align_val_t alignment) { return allocate_aligned(bytes, alignment); }
+
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t& tag) noexcept { return operator new(bytes, tag); }
+void* operator new(std::size_t bytes, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    try {
+        return allocate_aligned(bytes, alignment);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, std::align_val_t alignment, const std::nothrow_t& tag) noexcept {
+    return operator new(bytes, alignment, tag);
+}
+
+void operator delete(void* block) noexcept { release(block); }
+void operator delete[](void* block) noexcept { release(block); }
+void operator delete(void* block, std::size_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t) noexcept { release(block); }
+void operator delete(void* block, std::align_val_t) noexcept { release(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { release(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { release(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { release(block); }
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { release(block); }
+#endif

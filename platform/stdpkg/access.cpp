@@ -2,8 +2,8 @@
 // the text I/O operations.
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/engine/core/failure.h"
 #include "platform/stdpkg/line.h"
@@ -26,8 +26,8 @@ void set_length(access_value* v, uint8_t* data, int32_t length) {
 
 access_value* allocate(int64_t capacity) {
     capacity = std::max(capacity, minimum_capacity);
-    auto* v = static_cast<access_value*>(std::malloc(sizeof(access_value) + size_t(capacity)));
-    if (!v) nelto_engine_fail("out of memory for an access value");
+    // Memory running out ends the run as anywhere else (the allocation throws).
+    auto* v = static_cast<access_value*>(::operator new(sizeof(access_value) + size_t(capacity)));
     std::memset(v, 0, sizeof(access_value));
     v->magic = live_magic;
     v->capacity = capacity;
@@ -45,7 +45,7 @@ access_value* designated(const access_object* line) {
 void release(access_value* v) {
     if (!v) return;
     v->magic = 0;
-    std::free(v);
+    ::operator delete(v);
 }
 
 }  // namespace

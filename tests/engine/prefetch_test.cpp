@@ -4,6 +4,7 @@
 #include "platform/engine/data_files/prefetch.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -160,6 +161,35 @@ TEST_F(Prefetch, RunsTheHelperStartOnEachHelperAndTakesGivenSizes) {
             for (size_t j = 0; j < i; ++j) EXPECT_NE(started_on[i], started_on[j]);
         }
     }
+}
+
+// Helpers that cannot be started (here no thread gets its stack: the default is larger than
+// the address space) leave every file to the thread that takes it.
+struct HugeThreadStacks {
+    pthread_attr_t saved;
+    HugeThreadStacks() {
+        pthread_getattr_default_np(&saved);
+        pthread_attr_t huge;
+        pthread_getattr_default_np(&huge);
+        pthread_attr_setstacksize(&huge, size_t(1) << 48);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    ~HugeThreadStacks() {
+        pthread_setattr_default_np(&saved);
+        pthread_attr_destroy(&saved);
+    }
+};
+
+TEST_F(Prefetch, HelpersThatCannotStartLeaveTheFilesToTheCaller) {
+    started_on.clear();
+    {
+        const HugeThreadStacks huge;
+        start_prefetch(files_, 3, nullptr, &note_start);
+    }
+    for (size_t k = 0; k < files_.size(); ++k) EXPECT_EQ(outcome(files_[k].file, files_[k].display_path), expected_[k]);
+    stop_prefetch();
+    EXPECT_TRUE(started_on.empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/core/sanitizer.h"
 #include "tests/support/hostile_files.h"
 
 namespace {
@@ -249,6 +250,26 @@ TEST(Program, SignalsEndTheRunWithAWholeWaveform) {
             << r.out;
         EXPECT_EQ(without_date(read_file(vcd)), without_date(read_file(dir / "reference.vcd")));
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Memory running out during the run ends it there: one line says so and where, exit code 1, and
+// the waveform holds every time step that ended before it, as a run that stopped there.
+TEST(Program, OutOfMemoryEndsTheRunWithAWholeWaveform) {
+#ifdef NELTO_SANITIZER_ALLOCATES
+    GTEST_SKIP() << "a sanitizer's shadow memory takes more address space than any limit here";
+#endif
+    auto dir = std::filesystem::temp_directory_path() / ("nelto_memory_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Result reference = run("--stop-time=94ns --vcd=" + (dir / "reference.vcd").string(), "fx_top_raise", "2>&1",
+                           "NELTO_FIXTURE_SIGNAL=NONE");
+    ASSERT_EQ(reference.exit_code, 0) << reference.out;
+    const auto vcd = dir / "run.vcd";
+    Result r = run("--stop-time=1us --vcd=" + vcd.string(), "fx_top_raise", "2>&1 >/dev/null",
+                   "ulimit -v 1000000 && NELTO_FIXTURE_SIGNAL=MEMORY");
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_EQ(r.out, "nelto_sim: error: out of memory during the run at @95ns+0\n");
+    EXPECT_EQ(without_date(read_file(vcd)), without_date(read_file(dir / "reference.vcd")));
     std::filesystem::remove_all(dir);
 }
 

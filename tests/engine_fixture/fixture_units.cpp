@@ -74,7 +74,7 @@ void loop_toggle(char* image) {
     at<wait_entry>(image, L::wait_toggle_0).armed = 1;
 }
 
-// wait for at; raise the signal; wait;
+// wait for at; raise the signal (or, with MEMORY, take memory until there is none); wait;
 void raise_signal(char* image) {
     namespace L = layout::fx_raise;
     auto& self = at<process_record>(image, L::proc_raiser);
@@ -86,6 +86,11 @@ void raise_signal(char* image) {
     if (self.resume_point != 1) return;
     self.resume_point = 2;
     const std::string which = std::getenv("NELTO_FIXTURE_SIGNAL") ? std::getenv("NELTO_FIXTURE_SIGNAL") : "INT";
+    if (which == "MEMORY") {
+        // Blocks of 1 MiB held to the end, 64 GiB at most: the test limits the address space.
+        for (int i = 0; i < 65536; ++i) qni_get_memory(int64_t(1) << 20);
+        return;
+    }
     if (which != "NONE") std::raise(which == "TERM" ? SIGTERM : SIGINT);
 }
 

@@ -1,40 +1,161 @@
-// A helper thread's heap set up for start-up: its blocks come from beyond the huge page that
-// already holds the heap's own records on small pages, and they are ordinary blocks.
+// The heap set up for start-up: a region of the program's own, advised for huge pages and nothing
+// else advised; the threads that ask take their blocks from it, any thread may free them, and
+// what the region cannot hold comes from the C library. Each test needs a process of its own
+// (ctest gives one): the set-up is once per process.
 #include "startup/heap_setup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-constexpr std::uintptr_t kArenaRegion = std::uintptr_t(64) << 20;
+using nelto::startup::heap_region;
 
-TEST(ThreadHeap, BlocksStartBeyondTheHeapsFirstHugePage) {
+// The kernel's transparent huge page size, 0 when it offers none.
+std::size_t huge_page_size() {
+    std::ifstream in("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size");
+    std::size_t bytes = 0;
+    return in >> bytes ? bytes : 0;
+}
+
+// The process's mappings: [start, end) and their flags ("rd wr mr mw me ac hg ...").
+std::map<std::pair<std::uintptr_t, std::uintptr_t>, std::string> mappings() {
+    std::map<std::pair<std::uintptr_t, std::uintptr_t>, std::string> out;
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    std::pair<std::uintptr_t, std::uintptr_t> range{};
+    while (std::getline(in, line)) {
+        if (line.rfind("VmFlags:", 0) == 0) {
+            out[range] = line.substr(8) + " ";
+            continue;
+        }
+        unsigned long start = 0, end = 0;
+        char dash = 0;
+        std::istringstream words(line);
+        if (words >> std::hex >> start >> dash >> end && dash == '-') range = {start, end};
+    }
+    return out;
+}
+
+bool in_region(const void* block) {
+    const auto region = heap_region();
+    return std::uintptr_t(block) - std::uintptr_t(region.begin) < region.size;
+}
+
+bool set_up_here() {
+    if (heap_region().size != 0) return true;
     nelto::startup::set_up_heap();
-    std::vector<std::uintptr_t> first_blocks;
+    return heap_region().size != 0;
+}
+
+// Advice goes to the region the set-up mapped and to nothing else: not another thread's stack,
+// not the C library's heaps, whatever the C library's own settings.
+TEST(HeapSetUp, AdvisesOnlyTheRegionItMaps) {
+    if (heap_region().size != 0) GTEST_SKIP() << "an earlier test in this process set the heap up";
+    bool stop = false;
+    std::uintptr_t on_stack = 0;
+    std::thread waiting([&] {
+        volatile char mark = 0;
+        on_stack = std::uintptr_t(&mark);
+        while (!__atomic_load_n(&stop, __ATOMIC_ACQUIRE)) std::this_thread::yield();
+    });
+    while (!__atomic_load_n(&on_stack, __ATOMIC_ACQUIRE)) std::this_thread::yield();
+    const auto before = mappings();
+    if (!set_up_here()) {
+        __atomic_store_n(&stop, true, __ATOMIC_RELEASE);
+        waiting.join();
+        GTEST_SKIP() << "no region here (no transparent huge pages, or a sanitizer's allocator)";
+    }
+    const auto after = mappings();
+    __atomic_store_n(&stop, true, __ATOMIC_RELEASE);
+    waiting.join();
+
+    const auto region = heap_region();
+    const auto begin = std::uintptr_t(region.begin), end = begin + region.size;
+    EXPECT_EQ(begin % huge_page_size(), 0u);
+    EXPECT_GE(region.size, std::size_t(32) << 20);
+    // The mapping that holds the region (one of the C library's beside it, advised by the C
+    // library's own settings, may have joined it).
+    auto mapped = after.upper_bound({begin, ~std::uintptr_t(0)});
+    ASSERT_NE(mapped, after.begin());
+    --mapped;
+    EXPECT_TRUE(mapped->first.first <= begin && end <= mapped->first.second) << "the region is mapped whole";
+    EXPECT_NE(mapped->second.find(" hg "), std::string::npos) << mapped->second;
+    bool stack_seen = false;
+    for (const auto& [range, flags] : before) {
+        if (range.second <= begin || range.first >= end) {
+            const auto now = after.find(range);
+            if (now != after.end()) {
+                EXPECT_EQ(now->second, flags) << std::hex << range.first << "-" << range.second;
+            }
+        }
+        if (range.first <= on_stack && on_stack < range.second) {
+            stack_seen = true;
+            EXPECT_EQ(after.at(range).find(" hg "), std::string::npos) << "the other thread's stack";
+        }
+    }
+    EXPECT_TRUE(stack_seen);
+}
+
+struct alignas(64) Line {
+    char bytes[64];
+};
+
+// The threads that ask take their blocks from the region (aligned as asked); a block freed on
+// any thread, or left free by a thread that ended, serves again; what the region cannot hold,
+// and every block of a thread that did not ask, comes from the C library.
+TEST(HeapSetUp, ServesTheThreadsThatAskAndTakesBlocksBackFromAny) {
+    if (!set_up_here()) GTEST_SKIP() << "no region here (no transparent huge pages, or a sanitizer's allocator)";
+    auto small = std::make_unique<std::uint64_t>(7);
+    auto line = std::make_unique<Line>();
+    EXPECT_TRUE(in_region(small.get()));
+    EXPECT_TRUE(in_region(line.get()));
+    EXPECT_EQ(std::uintptr_t(line.get()) % alignof(Line), 0u);
+
+    std::unique_ptr<std::string> asked, not_asked;
     std::thread([&] {
         nelto::startup::set_up_thread_heap();
-        for (const std::size_t size : {std::size_t(24), std::size_t(1000), std::size_t(100000)}) {
-            std::vector<void*> blocks;
-            for (int i = 0; i < 8; ++i) {
-                blocks.push_back(std::malloc(size));
-                std::memset(blocks.back(), 0x5a, size);
-            }
-            first_blocks.push_back(std::uintptr_t(blocks.front()));
-            for (void* b : blocks) std::free(b);
-        }
+        asked = std::make_unique<std::string>(300, 'a');
     }).join();
-    // A fresh thread's heap starts a region of its own, its records in the region's first huge page.
-    for (const std::uintptr_t at : first_blocks) EXPECT_GE(at % kArenaRegion, kHugePage) << std::hex << at;
+    std::thread([&] { not_asked = std::make_unique<std::string>(300, 'b'); }).join();
+    EXPECT_TRUE(in_region(asked->data()));
+    EXPECT_FALSE(in_region(not_asked->data()));
+    const void* freed = asked->data();
+    asked.reset();
+    auto again = std::make_unique<std::string>(300, 'c');
+    EXPECT_EQ(static_cast<const void*>(again->data()), freed);
+
+    // A thread that ends hands its free blocks to the threads that go on.
+    std::vector<void*> freed_there;
+    std::thread([&] {
+        nelto::startup::set_up_thread_heap();
+        for (int i = 0; i < 8; ++i) freed_there.push_back(::operator new(3000));
+        for (void* block : freed_there) ::operator delete(block);
+    }).join();
+    bool came_back = false;
+    std::vector<std::unique_ptr<char[]>> taken;
+    for (int i = 0; i < 2000 && !came_back; ++i) {
+        taken.push_back(std::make_unique<char[]>(3000));
+        came_back = std::find(freed_there.begin(), freed_there.end(), taken.back().get()) != freed_there.end();
+    }
+    EXPECT_TRUE(came_back);
+
+    std::vector<char> larger_than_the_region(heap_region().size + 1, 'd');
+    EXPECT_FALSE(in_region(larger_than_the_region.data()));
+    EXPECT_EQ(larger_than_the_region.back(), 'd');
 }
-#endif
 
 // Wherever the system offers no such heap, or an allocator of its own serves the blocks, the
 // set-up changes nothing a caller sees.

@@ -45,6 +45,7 @@ void Engine::reset() {
     options = RunOptions{};
     usage_error.clear();
     pending_error.clear();
+    out_of_memory = nullptr;
     elaborated = false;
     kernel.~KernelState();
     new (&kernel) KernelState();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <deque>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,7 @@ public:
     std::map<std::string, std::unique_ptr<qni_instance>> packages;
     std::vector<qni_instance*> package_order;  // creation order
     std::string pending_error;  // a data-file fault found before the run (exit 2)
+    std::exception_ptr out_of_memory;  // memory ran out before the run (exit 1)
 
     // The elaborated design.
     std::unique_ptr<qni_instance> root;

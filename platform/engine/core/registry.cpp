@@ -7,6 +7,7 @@
 #include "platform/engine/core/data_root.h"
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/core/engine_state.h"
+#include "platform/engine/core/out_of_memory.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/std_standard.h"
 
@@ -20,6 +21,20 @@ void note_error(const std::string& message) {
     if (e.pending_error.empty()) e.pending_error = message;
 }
 
+// Runs a step before the run, marked as `phrase` `subject`. Memory running out there is kept
+// (the first time) for qni_run_simulation to report; the step then returns nothing.
+template <class Step>
+auto remembering_out_of_memory(const char* phrase, std::string_view subject, Step step) noexcept -> decltype(step()) {
+    try {
+        Doing doing(phrase, subject);
+        return step();
+    } catch (const std::bad_alloc&) {
+        Engine& e = engine();
+        if (!e.out_of_memory) e.out_of_memory = std::current_exception();
+        return decltype(step())();
+    }
+}
+
 std::string executable_directory(const char* argv0) {
     std::error_code ec;
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -30,18 +45,20 @@ std::string executable_directory(const char* argv0) {
 }  // namespace
 
 extern "C" void qni_init_design(int argc, char** argv) {
-    Engine& e = engine();
-    e.executable_dir = executable_directory(argc > 0 ? argv[0] : nullptr);
-    try {
-        e.options = parse_command_line(argc, argv);
-    } catch (const UsageError& error) {
-        e.usage_error = error.what();
-        return;
-    }
-    if (!e.options.data_root.empty() && !e.options.help && !e.options.version) {
-        const std::string problem = data_root_problem(e.options.data_root);
-        if (!problem.empty()) e.usage_error = "--data-root: " + problem;
-    }
+    remembering_out_of_memory("while reading the command line", {}, [&] {
+        Engine& e = engine();
+        e.executable_dir = executable_directory(argc > 0 ? argv[0] : nullptr);
+        try {
+            e.options = parse_command_line(argc, argv);
+        } catch (const UsageError& error) {
+            e.usage_error = error.what();
+            return;
+        }
+        if (!e.options.data_root.empty() && !e.options.help && !e.options.version) {
+            const std::string problem = data_root_problem(e.options.data_root);
+            if (!problem.empty()) e.usage_error = "--data-root: " + problem;
+        }
+    });
 }
 
 extern "C" void qni_register_info(void*) {}
@@ -52,24 +69,26 @@ extern "C" void qni_register_min_prec_unit(int32_t exponent) {
 }
 
 extern "C" void qni_register_didat(const char* unit_name, const char* data_file_path) {
-    Engine& e = engine();
-    std::string name = unit_name ? unit_name : "";
-    if (name.empty() || !data_file_path) {
-        note_error("a unit was registered without a name or a data file");
-        e.last_registered = nullptr;
-        return;
-    }
-    if (e.units.count(name)) {
-        note_error("unit '" + name + "' is registered twice");
-        e.last_registered = nullptr;
-        return;
-    }
-    UnitRegistration& reg = e.units[name];
-    reg.name = name;
-    reg.path = data_file_path;
-    reg.order = int(e.registration_order.size());
-    e.registration_order.push_back(name);
-    e.last_registered = &reg;
+    remembering_out_of_memory("while registering unit", unit_name ? std::string_view(unit_name) : std::string_view(), [&] {
+        Engine& e = engine();
+        std::string name = unit_name ? unit_name : "";
+        if (name.empty() || !data_file_path) {
+            note_error("a unit was registered without a name or a data file");
+            e.last_registered = nullptr;
+            return;
+        }
+        if (e.units.count(name)) {
+            note_error("unit '" + name + "' is registered twice");
+            e.last_registered = nullptr;
+            return;
+        }
+        UnitRegistration& reg = e.units[name];
+        reg.name = name;
+        reg.path = data_file_path;
+        reg.order = int(e.registration_order.size());
+        e.registration_order.push_back(name);
+        e.last_registered = &reg;
+    });
 }
 
 extern "C" void qni_register_executes(const qni_process_fn* process_table) {
@@ -98,29 +117,36 @@ extern "C" void qni_register_resolution_function(int32_t type_number, int32_t, q
 }
 
 extern "C" void qni_register_tops(const char* unit_name) {
-    Engine& e = engine();
-    if (!unit_name || !e.units.count(unit_name))
-        return note_error(std::string("the top unit '") + (unit_name ? unit_name : "") + "' is not registered");
-    e.top = unit_name;
+    remembering_out_of_memory("while registering the top unit", {}, [&] {
+        Engine& e = engine();
+        if (!unit_name || !e.units.count(unit_name))
+            return note_error(std::string("the top unit '") + (unit_name ? unit_name : "") + "' is not registered");
+        e.top = unit_name;
+    });
 }
 
 extern "C" char* qni_get_engine_memory(const char* unit_name) {
-    Engine& e = engine();
-    std::string name = unit_name ? unit_name : "";
-    if (!e.units.count(name) && name != kStdStandardName) {
-        note_error("image of unknown package '" + name + "' requested");
-        return nullptr;
-    }
-    try {
-        return package_instance(name)->image;
-    } catch (const DataFileError& error) {
-        note_error(error.what());
-        return nullptr;
-    }
+    return remembering_out_of_memory("while elaborating package", unit_name ? std::string_view(unit_name) : std::string_view(), [&]() -> char* {
+        Engine& e = engine();
+        if (e.out_of_memory) return nullptr;  // nothing more is built
+        std::string name = unit_name ? unit_name : "";
+        if (!e.units.count(name) && name != kStdStandardName) {
+            note_error("image of unknown package '" + name + "' requested");
+            return nullptr;
+        }
+        try {
+            return package_instance(name)->image;
+        } catch (const DataFileError& error) {
+            note_error(error.what());
+            return nullptr;
+        }
+    });
 }
 
 extern "C" uint8_t qni_unit_is_registered(const char* unit_name) {
-    return unit_name && engine().units.count(unit_name) ? 1 : 0;
+    return remembering_out_of_memory("while looking up unit", unit_name ? std::string_view(unit_name) : std::string_view(), [&] {
+        return unit_name && engine().units.count(unit_name) ? 1 : 0;
+    });
 }
 
 // Only an image whose header names the package is taken, so that the standard packages can know

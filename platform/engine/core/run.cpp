@@ -14,6 +14,7 @@
 #include "platform/engine/core/engine_state.h"
 #include "platform/engine/core/failure.h"
 #include "platform/engine/core/interrupts.h"
+#include "platform/engine/core/out_of_memory.h"
 #include "platform/engine/kernel/kernel.h"
 #include "platform/engine/recording/recorder.h"
 #include "platform/engine/core/time_text.h"
@@ -100,10 +101,8 @@ struct InterruptScope {
     ~InterruptScope() { restore_interrupts(); }
 };
 
-}  // namespace
-
-extern "C" int32_t qni_run_simulation(int, char**) {
-    Engine& e = engine();
+// The run from the remembered faults on; `recorder` is set once the waveform is open.
+int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
     if (!e.usage_error.empty()) {
         print_error(e.usage_error);
         return 2;
@@ -121,6 +120,7 @@ extern "C" int32_t qni_run_simulation(int, char**) {
     run_start = std::chrono::steady_clock::now();
     InterruptScope interrupts;
     try {
+        const Doing doing("while elaborating", "the design");
         run_package_calls();
         elaborate_design();
     } catch (const DataFileError& error) {
@@ -135,8 +135,8 @@ extern "C" int32_t qni_run_simulation(int, char**) {
         return 128 + signal;
     }
 
-    RecorderPtr recorder;
     if (!e.options.vcd_path.empty()) {
+        const Doing doing("while opening the waveform", e.options.vcd_path);
         std::string error;
         recorder = start_recording(e.options.vcd_path, e.options.wave_include, error);
         if (!recorder) {
@@ -152,8 +152,13 @@ extern "C" int32_t qni_run_simulation(int, char**) {
     last_progress = run_start;
     set_time_step_observer(&on_time_step);
 
-    RunEnd end = kernel_run(e.options.stop_time);
+    RunEnd end;
+    {
+        const Doing doing("during the run at", &e.kernel.now, &e.kernel.delta);
+        end = kernel_run(e.options.stop_time);
+    }
 
+    const Doing doing("while ending the run", {});
     set_time_step_observer(nullptr);
     std::string waveform_error;
     if (recorder) {
@@ -186,4 +191,23 @@ extern "C" int32_t qni_run_simulation(int, char**) {
         if (!write_out(stderr, format_stats(stats), why)) code = kExitOutputFailed;
     }
     return check_streams(code);
+}
+
+}  // namespace
+
+extern "C" int32_t qni_run_simulation(int, char**) {
+    Engine& e = engine();
+    RecorderPtr recorder;
+    try {
+        if (e.out_of_memory) std::rethrow_exception(e.out_of_memory);
+        return run_simulation(e, recorder);
+    } catch (const std::bad_alloc& error) {
+        // As on a signal, the waveform is whole up to the last time step that ended.
+        set_time_step_observer(nullptr);
+        active_recorder = nullptr;
+        if (recorder) finish_recording_at_last_step(*recorder);
+        if (progress_enabled) std::fputs("\r\033[K", stderr);
+        std::fflush(stdout);
+        return report_out_of_memory(error);
+    }
 }

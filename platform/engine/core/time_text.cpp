@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 
 namespace nelto::engine {
@@ -103,24 +104,28 @@ std::optional<int64_t> parse_time_text(std::string_view text, std::string* why) 
     return static_cast<int64_t>(picoseconds);
 }
 
-std::string format_time(int64_t ps) {
+size_t format_time(int64_t ps, char (&out)[kTimeTextSize]) {
     struct PrintUnit {
         const char* name;
         uint64_t picoseconds;
     };
     static constexpr PrintUnit kLargestFirst[] = {
-        {"sec", 1'000'000'000'000}, {"ms", 1'000'000'000}, {"us", 1'000'000}, {"ns", 1'000}};
+        {"sec", 1'000'000'000'000}, {"ms", 1'000'000'000}, {"us", 1'000'000}, {"ns", 1'000}, {"ps", 1}};
     // The magnitude as unsigned, so that the most negative value has one too.
-    uint64_t magnitude = ps < 0 ? uint64_t(0) - uint64_t(ps) : uint64_t(ps);
-    std::string text = ps < 0 ? "-" : "";
-    if (magnitude != 0) {
-        for (const PrintUnit& unit : kLargestFirst) {
-            if (magnitude % unit.picoseconds == 0) {
-                return text + std::to_string(magnitude / unit.picoseconds) + unit.name;
-            }
+    const uint64_t magnitude = ps < 0 ? uint64_t(0) - uint64_t(ps) : uint64_t(ps);
+    for (const PrintUnit& unit : kLargestFirst) {
+        if (magnitude % unit.picoseconds == 0 && (magnitude != 0 || unit.picoseconds == 1)) {
+            const int n = std::snprintf(out, sizeof out, "%s%llu%s", ps < 0 ? "-" : "",
+                                        static_cast<unsigned long long>(magnitude / unit.picoseconds), unit.name);
+            return size_t(n);
         }
     }
-    return text + std::to_string(magnitude) + "ps";
+    return 0;
+}
+
+std::string format_time(int64_t ps) {
+    char text[kTimeTextSize];
+    return std::string(text, format_time(ps, text));
 }
 
 }  // namespace nelto::engine

@@ -17,5 +17,9 @@ std::optional<int64_t> parse_time_text(std::string_view text, std::string* why =
 // Formats picoseconds compactly with the largest unit that represents the value exactly:
 // 20000 -> "20ns", 1500 -> "1500ps", 0 -> "0ps", -3000000 -> "-3us". Units: ps, ns, us, ms, sec.
 std::string format_time(int64_t ps);
+// The same into `out`, without allocating (for the message of memory running out); returns the
+// length.
+constexpr size_t kTimeTextSize = 24;
+size_t format_time(int64_t ps, char (&out)[kTimeTextSize]);
 
 }  // namespace nelto::engine

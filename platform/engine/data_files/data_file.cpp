@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/engine/core/out_of_memory.h"
 #include "platform/engine/core/whole_file.h"
 #include "platform/engine/data_files/data_file_internal.h"
 #include "platform/engine/data_files/prefetch.h"
@@ -216,6 +217,7 @@ std::string read_bounded(const std::filesystem::path& file, const std::string& d
 }  // namespace
 
 UnitData data_file_detail::read_data_file(const std::filesystem::path& file, const std::string& display_path) {
+    Doing doing("while reading", display_path);
     return parse_unit(read_bounded(file, display_path), display_path);
 }
 

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
+#include "platform/engine/core/out_of_memory.h"
 #include "platform/engine/data_files/data_file.h"
 #include "platform/engine/data_files/data_file_internal.h"
 
@@ -51,6 +53,7 @@ std::string key_of(const std::string& file, const std::string& display_path) { r
 void fill(Slot& slot, PrepareUnit prepare) {
     try {
         slot.unit.emplace(PrefetchedUnit{data_file_detail::read_data_file(slot.source.file, slot.source.display_path), {}});
+        Doing doing("while laying out", slot.source.display_path);
         if (prepare) slot.unit->prepared = prepare(slot.unit->unit);
     } catch (...) {
         slot.unit.reset();
@@ -92,7 +95,14 @@ void start_prefetch(std::vector<PrefetchFile> files, int threads, PrepareUnit pr
     }
     // The largest files first: the longest reads start early and the small ones fill in beside them.
     std::stable_sort(p->slots.begin(), p->slots.end(), [](const auto& a, const auto& b) { return a->bytes > b->bytes; });
-    for (int t = 0; t < threads; ++t) p->helpers.emplace_back(help, std::ref(*p), on_start);
+    // A helper that cannot be started (no memory for its stack, too many threads) leaves the
+    // work to fewer; with none, the files are read where they are taken.
+    try {
+        p->helpers.reserve(size_t(std::max(threads, 0)));
+        for (int t = 0; t < threads; ++t) p->helpers.emplace_back(help, std::ref(*p), on_start);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
     active = std::move(p);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/elaboration/elaboration_calls.h"
 #include "platform/engine/elaboration/folded_parameters.h"
 #include "platform/engine/core/engine_state.h"
+#include "platform/engine/core/out_of_memory.h"
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/nets.h"
 #include "platform/engine/elaboration/port_modes.h"
@@ -77,6 +78,7 @@ public:
 
         auto inst = create_image(unit, layout, parent, decl ? decl->name : unit.entity, parameters);
         inst->parent = parent;
+        const Doing doing("while elaborating", inst->path.substr(0, inst->path.size() - 1));
 
         connect_ports(*inst, parent, decl);
         for (size_t i = 0; i < unit.signals.size(); ++i)

@@ -150,6 +150,13 @@ std::vector<std::string> unmatched_patterns(const Recorder& r) {
     return out;
 }
 
+void finish_recording_at_last_step(Recorder& r) {
+    KernelState& k = engine().kernel;
+    for (Net* net : k.recorded_changes) net->recorded_change = 0;
+    k.recorded_changes.clear();
+    finish_recording(r);
+}
+
 bool recording_ok(const Recorder& r, std::string& error) {
     if (!r.file.failed()) return true;
     error = "cannot write waveform file '" + r.path + "': " + r.file.error();

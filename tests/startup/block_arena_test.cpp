@@ -1,0 +1,145 @@
+// The start-up heap's arena on a region of its own: every block holds what was asked and none
+// overlaps another, freed blocks serve again before the region grows (whichever thread freed
+// them, and after the thread that held them ended), and a region used up hands out nothing.
+#include "startup/block_arena.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace nelto::startup {
+namespace {
+
+constexpr std::size_t kRegion = std::size_t(4) << 20;
+
+class Arena : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(arena_.map(kRegion, BlockArena::kPage, false)); }
+    void TearDown() override { arena_.unmap(); }
+
+    struct Block {
+        void* at;
+        std::size_t size;
+    };
+    // Blocks of each size, each filled with its own byte.
+    std::vector<Block> allocate_all(const std::vector<std::size_t>& sizes, int each) { return allocate_all(cache_, sizes, each); }
+    std::vector<Block> allocate_all(BlockCache& cache, const std::vector<std::size_t>& sizes, int each) {
+        std::vector<Block> blocks;
+        for (const std::size_t size : sizes)
+            for (int i = 0; i < each; ++i) {
+                void* at = arena_.allocate(cache, size);
+                EXPECT_NE(at, nullptr) << size;
+                if (!at) continue;
+                std::memset(at, int(blocks.size() & 0xff), size);
+                blocks.push_back({at, size});
+            }
+        return blocks;
+    }
+    void release_all(const std::vector<Block>& blocks) {
+        for (const Block& b : blocks) arena_.release(cache_, b.at);
+    }
+
+    BlockArena arena_;
+    BlockCache cache_{};
+};
+
+const std::vector<std::size_t> kSizes = {0, 1, 8, 16, 17, 100, 256, 257, 1000, 4095, 4096, 4097, 20000, 100000};
+
+TEST_F(Arena, BlocksHoldWhatWasAskedAndNeverOverlap) {
+    std::vector<Block> blocks = allocate_all(kSizes, 8);
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        const auto at = std::uintptr_t(blocks[k].at);
+        EXPECT_TRUE(arena_.owns(blocks[k].at));
+        EXPECT_EQ(at % (blocks[k].size > 4096 ? BlockArena::kPage : BlockArena::kAlignment), 0u) << blocks[k].size;
+        const auto* bytes = static_cast<const unsigned char*>(blocks[k].at);
+        EXPECT_TRUE(std::all_of(bytes, bytes + blocks[k].size, [&](unsigned char c) { return c == (k & 0xff); }))
+            << blocks[k].size;
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.at < b.at; });
+    for (size_t k = 1; k < blocks.size(); ++k)
+        EXPECT_LE(std::uintptr_t(blocks[k - 1].at) + std::max<std::size_t>(blocks[k - 1].size, 1),
+                  std::uintptr_t(blocks[k].at));
+    EXPECT_FALSE(arena_.owns(nullptr));
+    EXPECT_FALSE(arena_.owns(reinterpret_cast<void*>(arena_.begin() + arena_.size())));
+}
+
+TEST_F(Arena, FreedBlocksServeBeforeTheRegionGrows) {
+    const std::vector<Block> first = allocate_all(kSizes, 8);
+    const std::size_t used = arena_.used();
+    release_all(first);
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<Block> again = allocate_all(kSizes, 8);
+        EXPECT_LE(arena_.used(), used) << "round " << round;
+        release_all(again);
+    }
+}
+
+// Large blocks freed side by side make one free run; one that ends where the region's used part
+// ends gives its pages back to it.
+TEST_F(Arena, FreedNeighboursJoinAndTheUsedPartShrinks) {
+    const std::size_t before = arena_.used();
+    void* a = arena_.allocate(cache_, 3 * BlockArena::kPage);
+    void* b = arena_.allocate(cache_, 5 * BlockArena::kPage);
+    void* c = arena_.allocate(cache_, 2 * BlockArena::kPage);
+    ASSERT_EQ(static_cast<char*>(b), static_cast<char*>(a) + 3 * BlockArena::kPage);
+    ASSERT_EQ(static_cast<char*>(c), static_cast<char*>(b) + 5 * BlockArena::kPage);
+    arena_.release(cache_, b);
+    arena_.release(cache_, a);
+    EXPECT_EQ(arena_.allocate(cache_, 8 * BlockArena::kPage), a);
+    arena_.release(cache_, a);
+    arena_.release(cache_, c);
+    EXPECT_EQ(arena_.used(), before);
+}
+
+TEST_F(Arena, AlignedBlocksKeepTheirAlignment) {
+    for (const std::size_t alignment : {32, 64, 256, 4096})
+        for (const std::size_t size : {1, 40, 100, 700, 3000, 5000}) {
+            void* at = arena_.allocate_aligned(cache_, size, alignment);
+            ASSERT_NE(at, nullptr);
+            EXPECT_EQ(std::uintptr_t(at) % alignment, 0u) << size << " on " << alignment;
+            std::memset(at, 1, size);
+            arena_.release(cache_, at);
+            void* again = arena_.allocate_aligned(cache_, size, alignment);
+            EXPECT_EQ(std::uintptr_t(again) % alignment, 0u) << size << " on " << alignment << ", again";
+        }
+    EXPECT_EQ(arena_.allocate_aligned(cache_, 64, 2 * BlockArena::kPage), nullptr);
+}
+
+TEST_F(Arena, UsedUpRegionHandsOutNothing) {
+    std::vector<void*> blocks;
+    while (void* at = arena_.allocate(cache_, 64 << 10)) blocks.push_back(at);
+    EXPECT_GE(blocks.size(), kRegion / (64 << 10) - 2);
+    EXPECT_EQ(arena_.allocate(cache_, 64 << 10), nullptr);
+    arena_.release(cache_, blocks.back());
+    EXPECT_EQ(arena_.allocate(cache_, 64 << 10), blocks.back());
+    for (const std::size_t size : {kRegion + 1, ~std::size_t(0), ~std::size_t(0) - BlockArena::kPage})
+        EXPECT_EQ(arena_.allocate(cache_, size), nullptr) << size;
+    EXPECT_EQ(arena_.allocate_aligned(cache_, ~std::size_t(0), 64), nullptr);
+}
+
+// Blocks freed on another thread serve the thread that freed them; a thread's free blocks,
+// handed back when it ends, serve the threads that go on.
+TEST_F(Arena, BlocksFreedOnOneThreadServeAnother) {
+    std::vector<Block> made;
+    std::thread([&] {
+        BlockCache own{};
+        made = allocate_all(own, kSizes, 8);  // freed below, on the test's thread
+        std::vector<void*> kept;
+        for (int i = 0; i < 500; ++i) kept.push_back(arena_.allocate(own, 48));
+        for (void* at : kept) arena_.release(own, at);
+        arena_.hand_back(own);
+    }).join();
+    const std::size_t used = arena_.used();
+    release_all(made);
+    release_all(allocate_all(kSizes, 8));
+    for (int i = 0; i < 500; ++i) ASSERT_NE(arena_.allocate(cache_, 48), nullptr);
+    EXPECT_EQ(arena_.used(), used);
+}
+
+}  // namespace
+}  // namespace nelto::startup
