@@ -88,6 +88,28 @@ private:
         }
     }
 
+    // The segments of a dotted name up to `end` (or the line's end; a key's also up to the '}'
+    // of an inline table it lacks a value in): the first at `depth`, each further one a level
+    // deeper, each a value. Returns the last segment's depth.
+    size_t segments(size_t depth, char end) {
+        deeper(depth);
+        one_more_value();
+        while (at_ < text_.size() && text_[at_] != end && text_[at_] != '\n') {
+            const char c = text_[at_];
+            if (c == '"' || c == '\'') {
+                skip_string();
+                continue;
+            }
+            if (c == '.') {
+                deeper(++depth);
+                one_more_value();
+            }
+            if (c == '}' && end == '=' && !open_.empty()) break;  // a key without a value
+            ++at_;
+        }
+        return depth;
+    }
+
     // [a.b.c] or [[a.b.c]]: one level and one value per segment (and a level for an array of
     // tables).
     void table_header() {
@@ -96,19 +118,7 @@ private:
             ++at_;
             ++depth;
         }
-        deeper(depth);
-        one_more_value();
-        while (at_ < text_.size() && text_[at_] != ']' && text_[at_] != '\n') {
-            if (text_[at_] == '"' || text_[at_] == '\'') {
-                skip_string();
-                continue;
-            }
-            if (text_[at_] == '.') {
-                deeper(++depth);
-                one_more_value();
-            }
-            ++at_;
-        }
+        depth = segments(depth, ']');
         while (at_ < text_.size() && text_[at_] == ']') ++at_;
         header_depth_ = depth;
         key_depth_ = 0;
@@ -117,21 +127,7 @@ private:
     // a.b.c = : one level and one value per segment, below the table, array or inline table it
     // sits in.
     void key() {
-        size_t depth = base();
-        deeper(++depth);
-        one_more_value();
-        while (at_ < text_.size() && text_[at_] != '=' && text_[at_] != '\n') {
-            if (text_[at_] == '"' || text_[at_] == '\'') {
-                skip_string();
-                continue;
-            }
-            if (text_[at_] == '.') {
-                deeper(++depth);
-                one_more_value();
-            }
-            if (text_[at_] == '}' && !open_.empty()) break;  // a key without a value
-            ++at_;
-        }
+        const size_t depth = segments(base() + 1, '=');
         if (at_ < text_.size() && text_[at_] == '=') ++at_;
         key_next_ = false;
         key_depth_ = depth;
