@@ -21,6 +21,9 @@ void note_error(const std::string& message) {
     if (e.pending_error.empty()) e.pending_error = message;
 }
 
+// A name as the units pass it (null: none).
+std::string_view name_view(const char* name) { return name ? std::string_view(name) : std::string_view(); }
+
 // Runs a step before the run, marked as `phrase` `subject`. Memory running out there is kept
 // (the first time) for qni_run_simulation to report; the step then returns nothing.
 template <class Step>
@@ -69,7 +72,7 @@ extern "C" void qni_register_min_prec_unit(int32_t exponent) {
 }
 
 extern "C" void qni_register_didat(const char* unit_name, const char* data_file_path) {
-    remembering_out_of_memory("while registering unit", unit_name ? std::string_view(unit_name) : std::string_view(), [&] {
+    remembering_out_of_memory("while registering unit", name_view(unit_name), [&] {
         Engine& e = engine();
         std::string name = unit_name ? unit_name : "";
         if (name.empty() || !data_file_path) {
@@ -126,7 +129,7 @@ extern "C" void qni_register_tops(const char* unit_name) {
 }
 
 extern "C" char* qni_get_engine_memory(const char* unit_name) {
-    return remembering_out_of_memory("while elaborating package", unit_name ? std::string_view(unit_name) : std::string_view(), [&]() -> char* {
+    return remembering_out_of_memory("while elaborating package", name_view(unit_name), [&]() -> char* {
         Engine& e = engine();
         if (e.out_of_memory) return nullptr;  // nothing more is built
         std::string name = unit_name ? unit_name : "";
@@ -144,7 +147,7 @@ extern "C" char* qni_get_engine_memory(const char* unit_name) {
 }
 
 extern "C" uint8_t qni_unit_is_registered(const char* unit_name) {
-    return remembering_out_of_memory("while looking up unit", unit_name ? std::string_view(unit_name) : std::string_view(), [&] {
+    return remembering_out_of_memory("while looking up unit", name_view(unit_name), [&] {
         return unit_name && engine().units.count(unit_name) ? 1 : 0;
     });
 }

@@ -137,28 +137,19 @@ private:
             const std::string context = "argument " + std::to_string(i + 1);
             if (!node.is_table()) f.fail("args", &node, context + " must be a table such as { int = 5 }");
             call.args.push_back(argument(call, node, letters[i], i, f.item_for("args")));
-            if (call.args.back().kind == CallArg::Kind::image)
-                check_image(call, call.args.back(), node, context, f.item_for("args"));
         }
+    }
+
+    // The unit whose image the called subprogram takes: empty for the unit's own table.
+    std::string callee_of(const ElabCall& call) const {
+        return call.package == unit_.name ? std::string() : call.package;
     }
 
     // What the called subprogram takes as its first argument: the image of its own unit.
     std::string wanted_image(const ElabCall& call) const {
-        const std::string callee = call.package == unit_.name ? std::string() : call.package;
+        const std::string callee = callee_of(call);
         return callee.empty() ? "the unit's own subprogram takes the unit's own image (\"self\")"
                               : "a subprogram of package '" + callee + "' takes that package's image";
-    }
-
-    // An image argument passes the image the called subprogram belongs to: the unit's own
-    // ("self", or the unit's own name) to its own table, a package's to that package's table.
-    void check_image(const ElabCall& call, CallArg& arg, const TomlNode& table, const std::string& context,
-                     const std::string& item) {
-        if (arg.name == unit_.name) arg.name.clear();
-        const std::string callee = call.package == unit_.name ? std::string() : call.package;
-        if (arg.name == callee) return;
-        const std::string given = arg.name.empty() ? "the unit's own image (\"self\")" : "the image of '" + arg.name + "'";
-        FieldReader a(table, unit_.path, item);
-        a.fail("image", a.find("image"), context + ": " + wanted_image(call) + ", not " + given);
     }
 
     // The compiled subprogram reaches its unit's objects through its first argument, at the
@@ -273,11 +264,16 @@ private:
             if (!fits(letter, *it->second))
                 fail("the result of '" + arg.name + "' (" + describe_type(*it->second) + ") cannot be passed as " +
                      letter_name(letter));
-        } else {  // image
+        } else {  // image: the image the called subprogram belongs to, the unit's own ("self", or
+                  // the unit's own name) to its own table, a package's to that package's table
             expect_letter("p", "an image");
             arg.kind = CallArg::Kind::image;
             const std::string text = *a.string("image", true);
             if (text != "self") arg.name = name_in("image");
+            if (arg.name == unit_.name) arg.name.clear();
+            if (arg.name != callee_of(call))
+                fail(wanted_image(call) + ", not " +
+                     (arg.name.empty() ? "the unit's own image (\"self\")" : "the image of '" + arg.name + "'"));
         }
         return arg;
     }
