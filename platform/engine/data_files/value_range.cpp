@@ -1,6 +1,7 @@
 // A value's scalars against its type's subtype, as an assignment to an object of the type checks
 // them: for values the engine did not read from a data file (the results of elaboration calls).
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/engine/data_files/data_file_internal.h"
 
@@ -29,43 +30,81 @@ uint32_t position_count(const Type& t) {
     }
 }
 
-std::optional<Outside> first_outside(const Type& t, const uint8_t* p) {
-    switch (t.kind) {
-        case Type::Kind::scalar: {
-            if (t.scalar == ScalarKind::integer) {
-                const auto v = int32_t(uint32_t(load_le(p, 4)));
-                if (v >= std::min(t.range.left, t.range.right) && v <= std::max(t.range.left, t.range.right))
-                    return std::nullopt;
-                std::string subtype = describe_type(t);
-                if (subtype.find(" range ") == std::string::npos) subtype += " (" + describe_range(t.range) + ")";
-                return Outside{{}, std::to_string(v), subtype};
-            }
-            const uint32_t count = position_count(t);
-            if (count == 0 || *p < count) return std::nullopt;
-            return Outside{{}, "position " + std::to_string(*p),
-                           describe_type(t) + " (positions 0 to " + std::to_string(count - 1) + ")"};
-        }
-        case Type::Kind::array: {
-            const uint32_t stride = t.element->byte_size();
-            for (int32_t i = 0; i < t.range.length(); ++i) {
-                auto found = first_outside(*t.element, p + size_t(i) * stride);
-                if (!found) continue;
-                const int64_t index = int64_t(t.range.left) + int64_t(i) * t.range.direction;
-                found->where.insert(0, "(" + std::to_string(index) + ")");
-                return found;
-            }
-            return std::nullopt;
-        }
-        case Type::Kind::record:
-            for (const RecordField& field : t.fields) {
-                auto found = first_outside(*field.type, p + field.offset);
-                if (!found) continue;
-                found->where.insert(0, "." + field.name);
-                return found;
-            }
-            return std::nullopt;
-        default: return std::nullopt;
+// Whether some bit pattern of a scalar's bytes is not a value of its type: not for reals, times,
+// characters and integers of the whole range (the large tables elaboration calls return).
+bool can_be_outside(const Type& scalar) {
+    if (scalar.scalar == ScalarKind::integer)
+        return std::min(scalar.range.left, scalar.range.right) > INT32_MIN ||
+               std::max(scalar.range.left, scalar.range.right) < INT32_MAX;
+    const uint32_t positions = position_count(scalar);
+    return positions != 0 && positions < 256;
+}
+
+// "(index)" of the i-th element of array type `t`.
+std::string index_text(const Type& t, int64_t i) {
+    return "(" + std::to_string(int64_t(t.range.left) + i * t.range.direction) + ")";
+}
+
+// The place of the k-th scalar of a value of `t`, a scalar ("") or an array of arrays of a
+// scalar ("(2)(7)").
+std::string place_in(const Type& t, size_t k) {
+    std::string where;
+    for (const Type* level = &t; level->kind == Type::Kind::array; level = level->element.get()) {
+        const size_t per_element = level->element->scalar_count();
+        where += index_text(*level, int64_t(k / per_element));
+        k %= per_element;
     }
+    return where;
+}
+
+// The first of `count` scalars of type `leaf` from `p` that is not a value of it; `count` when
+// all are.
+size_t first_scalar_outside(const Type& leaf, const uint8_t* p, size_t count) {
+    if (leaf.scalar == ScalarKind::integer) {
+        const int32_t low = std::min(leaf.range.left, leaf.range.right), high = std::max(leaf.range.left, leaf.range.right);
+        for (size_t k = 0; k < count; ++k) {
+            const auto v = int32_t(uint32_t(load_le(p + 4 * k, 4)));
+            if (v < low || v > high) return k;
+        }
+        return count;
+    }
+    const uint32_t positions = position_count(leaf);
+    for (size_t k = 0; k < count; ++k)
+        if (p[k] >= positions) return k;
+    return count;
+}
+
+// What is wrong with a scalar of type `t` that is not a value of it.
+Outside outside_scalar(const Type& t, const uint8_t* p) {
+    if (t.scalar == ScalarKind::integer) {
+        std::string subtype = describe_type(t);
+        if (subtype.find(" range ") == std::string::npos) subtype += " (" + describe_range(t.range) + ")";
+        return Outside{{}, std::to_string(int32_t(uint32_t(load_le(p, 4)))), subtype};
+    }
+    return Outside{{}, "position " + std::to_string(*p),
+                   describe_type(t) + " (positions 0 to " + std::to_string(position_count(t) - 1) + ")"};
+}
+
+std::optional<Outside> first_outside(const Type& t, const uint8_t* p) {
+    if (t.kind == Type::Kind::record) {
+        for (const RecordField& field : t.fields) {
+            auto found = first_outside(*field.type, p + field.offset);
+            if (!found) continue;
+            found->where.insert(0, "." + field.name);
+            return found;
+        }
+        return std::nullopt;
+    }
+    // A scalar, or an array of arrays of a scalar, which lies as a run of that scalar: one loop,
+    // and the place worked out for the scalar found only.
+    const Type& leaf = leaf_of(t);
+    if (leaf.kind != Type::Kind::scalar || !can_be_outside(leaf)) return std::nullopt;
+    const size_t count = t.scalar_count();
+    const size_t k = first_scalar_outside(leaf, p, count);
+    if (k == count) return std::nullopt;
+    Outside found = outside_scalar(leaf, p + k * leaf.scalar_size());
+    found.where = place_in(t, k);
+    return found;
 }
 
 }  // namespace
