@@ -1,5 +1,8 @@
 #include "platform/engine/core/out_of_memory.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -25,23 +28,31 @@ void describe_work(char* out, size_t size) {
 }
 
 // Memory that ran out where no exception could carry it (none could be made: the C++ runtime had
-// no memory left for it either; or none was caught: before main) still ends the program with
-// the line and exit code 1. Anything else terminates as before.
+// no memory left for it either; or it left a destructor or a function that throws nothing; or
+// none was caught: before main) still ends the program with the line and exit code 1, the run's
+// outputs closed as on the exception. Anything else terminates as before.
 std::terminate_handler earlier_terminate = nullptr;
-bool terminating = false;
+std::atomic<void (*)() noexcept> ending{nullptr};
+// Any thread may terminate, several at once: the first one ends the program.
+std::atomic<bool> terminating{false};
 
 // The line, without allocating.
 void print_line(const char* text) { std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), text); }
 
 [[noreturn]] void end_without_memory(const char* text) {
+    if (void (*end)() noexcept = ending.exchange(nullptr)) end();
     std::fflush(stdout);
     print_line(text);
     std::_Exit(1);
 }
 
 void on_terminate() {
-    if (!terminating) {
-        terminating = true;
+    constinit thread_local bool entered = false;
+    if (!entered) {
+        entered = true;
+        // Another thread is ending the program already.
+        if (terminating.exchange(true))
+            for (;;) ::pause();
         if (throwing) {
             char text[240];
             describe_work(text, sizeof text);
@@ -98,7 +109,10 @@ OutOfMemory::OutOfMemory() noexcept {
     describe_work(text_, sizeof text_);
 }
 
+void set_out_of_memory_ending(void (*end)() noexcept) { ending.store(end); }
+
 int32_t report_out_of_memory(const std::bad_alloc& error) {
+    if (void (*end)() noexcept = ending.exchange(nullptr)) end();
     const auto* named = dynamic_cast<const OutOfMemory*>(&error);
     print_line(named ? named->what() : "out of memory");
     return 1;

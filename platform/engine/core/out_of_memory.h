@@ -5,11 +5,13 @@
 // OutOfMemory with the innermost mark's words, taken when it fails, so the line names the work
 // even after the exception has crossed threads (a helper's read is reported where the file is
 // taken). Where no exception can carry it (before main, or with no memory left for the exception
-// itself) the line is printed as the program terminates, with the same exit code.
+// itself, or where the exception leaves a destructor) the line is printed as the program
+// terminates, with the same exit code.
 #pragma once
 
 #include <cstdint>
 #include <new>
+#include <string>
 #include <string_view>
 
 namespace nelto::engine {
@@ -20,6 +22,10 @@ namespace nelto::engine {
 class Doing {
 public:
     Doing(const char* phrase, std::string_view subject) noexcept;
+    // The subject is kept by reference: a temporary string would be gone before the mark.
+    Doing(const char* phrase, std::string&& subject) = delete;
+    Doing(const char* phrase, const char* subject) noexcept
+        : Doing(phrase, subject ? std::string_view(subject) : std::string_view()) {}
     Doing(const char* phrase, const int64_t* time, const uint64_t* delta) noexcept;
     ~Doing();
     Doing(const Doing&) = delete;
@@ -46,8 +52,13 @@ private:
     char text_[240];
 };
 
-// Prints the line for memory that ran out ("<program>: error: out of memory ..."), without
-// allocating; returns the exit code, 1.
+// What to close when memory runs out, before the line is printed (the waveform, after the last
+// time step written whole), however the program ends: on the exception or as it terminates. Once;
+// it must not allocate. Null: nothing.
+void set_out_of_memory_ending(void (*end)() noexcept);
+
+// Runs the ending set, then prints the line for memory that ran out ("<program>: error: out of
+// memory ..."), without allocating; returns the exit code, 1.
 int32_t report_out_of_memory(const std::bad_alloc& error);
 
 }  // namespace nelto::engine
