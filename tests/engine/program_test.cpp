@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <chrono>
 #include <thread>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/engine/core/sanitizer.h"
 #include "tests/support/hostile_files.h"
@@ -271,6 +273,71 @@ TEST(Program, OutOfMemoryEndsTheRunWithAWholeWaveform) {
     EXPECT_EQ(r.out, "nelto_sim: error: out of memory during the run at @95ns+0\n");
     EXPECT_EQ(without_date(read_file(vcd)), without_date(read_file(dir / "reference.vcd")));
     std::filesystem::remove_all(dir);
+}
+
+// The places a run's waveform may end at when the run ends early: after the initial values, or
+// before any later time step of the whole run's file.
+std::vector<size_t> whole_step_ends(const std::string& vcd) {
+    std::vector<size_t> ends;
+    const size_t dump = vcd.find("$dumpvars\n");
+    if (dump == std::string::npos) return ends;
+    ends.push_back(vcd.find("$end\n", dump) + 5);
+    for (size_t at = vcd.find("\n#", ends.back() - 1); at != std::string::npos; at = vcd.find("\n#", at + 1))
+        ends.push_back(at + 1);
+    ends.push_back(vcd.size());
+    return ends;
+}
+
+// Memory running out at any allocation after the waveform file is opened (and for good: every
+// later one fails too): one line says so, exit code 1, and the waveform is gone (memory ran out
+// while it was being opened) or whole up to the end of a time step, never cut inside one. The
+// fixture's wide outputs queue their transactions in many runs and at new times, where the
+// kernel's queues grow.
+TEST(Program, OutOfMemoryAtAnyAllocationLeavesAWholeWaveformOrNone) {
+#ifndef FAILING_ALLOCATION_PATH
+    GTEST_SKIP() << "a sanitizer's allocator serves this build";
+#else
+    auto dir = std::filesystem::temp_directory_path() / ("nelto_failing_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string preload = std::string("LD_PRELOAD=") + FAILING_ALLOCATION_PATH;
+    const auto reference_vcd = dir / "reference.vcd", count_file = dir / "count.txt", vcd = dir / "run.vcd";
+    Result reference = run("--stop-time=60ns --vcd=" + reference_vcd.string(), "fx_top_wide", "2>&1",
+                           preload + " NELTO_FAIL_ARM_PATH=" + reference_vcd.string() +
+                               " NELTO_FAIL_COUNT_TO=" + count_file.string());
+    ASSERT_EQ(reference.exit_code, 0) << reference.out;
+    const unsigned long allocations = std::stoul(read_file(count_file));
+    ASSERT_GT(allocations, 20u);
+    const std::string whole = without_date(read_file(reference_vcd));
+    const std::vector<size_t> ends = whole_step_ends(whole);
+    ASSERT_GT(ends.size(), 10u);
+
+    const std::string line = "nelto_sim: error: out of memory ";
+    const std::string opening = line + "while opening the waveform " + vcd.string() + "\n";
+    size_t opened = 0, cut = 0;
+    for (unsigned long k = 1; k <= allocations; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k));
+        std::filesystem::remove(vcd);
+        Result r = run("--stop-time=60ns --vcd=" + vcd.string(), "fx_top_wide", "2>&1",
+                       preload + " NELTO_FAIL_ARM_PATH=" + vcd.string() + " NELTO_FAIL_ALLOCATION=" + std::to_string(k));
+        EXPECT_EQ(r.exit_code, 1) << r.out;
+        EXPECT_EQ(r.out.rfind(line, 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        if (r.out == opening) {
+            EXPECT_FALSE(std::filesystem::exists(vcd));
+            ++opened;
+            continue;
+        }
+        EXPECT_TRUE(r.out.rfind(line + "during the run at @", 0) == 0 || r.out == line + "while ending the run\n")
+            << r.out;
+        const std::string written = without_date(read_file(vcd));
+        EXPECT_EQ(whole.compare(0, written.size(), written), 0) << written;
+        EXPECT_NE(std::find(ends.begin(), ends.end(), written.size()), ends.end()) << written;
+        ++cut;
+    }
+    EXPECT_GT(opened, 0u);
+    EXPECT_GT(cut, 0u);
+    std::filesystem::remove_all(dir);
+#endif
 }
 
 // The same from outside, at whatever moment the signal comes: the file ends with a whole line.

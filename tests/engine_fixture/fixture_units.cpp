@@ -1,5 +1,5 @@
 // Fixture units of the engine's test program: a clock, a counter, a zero-delay loop, a unit
-// that signals the program, and the structural tops that combine them.
+// that signals the program, wide outputs, and the structural tops that combine them.
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "layout/fx_counter.h"
 #include "layout/fx_loop.h"
 #include "layout/fx_raise.h"
+#include "layout/fx_wide.h"
 
 namespace {
 
@@ -94,10 +95,28 @@ void raise_signal(char* image) {
     if (which != "NONE") std::raise(which == "TERM" ? SIGTERM : SIGINT);
 }
 
+// On the rising edge n: q(i) <= '1' when n is odd and i even, else '0'; r <= (others => '1'
+// when n is odd, else '0') after 2 ns.
+void wide_toggle(char* image) {
+    namespace L = layout::fx_wide;
+    auto& clk = at<signal_record>(image, L::sig_clk);
+    at<wait_entry>(image, L::wait_toggle_0).armed = 1;
+    if (!qni_signal_has_event(&clk) || *static_cast<uint8_t*>(clk.value) != QNI_1) return;
+    int32_t& phase = at<int32_t>(image, L::var_phase);
+    phase = 1 - phase;
+    uint8_t q[130];
+    for (int i = 0; i < 130; ++i) q[i] = phase == 1 && i % 2 == 0 ? QNI_1 : QNI_0;
+    assign_whole(image, L::drv_toggle_q, q, sizeof q, true);
+    auto& r = at<driver_record>(image, L::drv_toggle_r);
+    std::memset(r.transaction->value_buffer, phase == 1 ? QNI_1 : QNI_0, 16);
+    qni_driver_first_trans_delta(&r, 0, 16, 2000);
+}
+
 const auto clockgen_processes = qni::make_process_table(&clockgen_gen);
 const auto counter_processes = qni::make_process_table(&counter_count);
 const auto loop_processes = qni::make_process_table(&loop_toggle);
 const auto raise_processes = qni::make_process_table(&raise_signal);
+const auto wide_processes = qni::make_process_table(&wide_toggle);
 
 }  // namespace
 
@@ -110,9 +129,12 @@ void fixture_register_units() {
     qni_register_executes(loop_processes.entries);
     qni_register_didat("fx_raise", "tests/fixtures/engine/fx_raise.didat");
     qni_register_executes(raise_processes.entries);
+    qni_register_didat("fx_wide", "tests/fixtures/engine/fx_wide.didat");
+    qni_register_executes(wide_processes.entries);
     qni_register_didat("fx_top", "tests/fixtures/engine/fx_top.didat");
     qni_register_didat("fx_top_raise", "tests/fixtures/engine/fx_top_raise.didat");
     qni_register_didat("fx_top_error", "tests/fixtures/engine/fx_top_error.didat");
     qni_register_didat("fx_top_check", "tests/fixtures/engine/fx_top_check.didat");
+    qni_register_didat("fx_top_wide", "tests/fixtures/engine/fx_top_wide.didat");
     qni_register_didat("fx_uncompiled", "tests/fixtures/engine/fx_uncompiled.didat");
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/qni.h"
 #include "platform/engine/core/diagnostics.h"
@@ -49,6 +50,23 @@ void on_time_step() {
     std::fprintf(stderr, "\r%s\033[K", line.c_str());
     std::fflush(stderr);
 }
+
+// Memory ran out during the run: the waveform ends after the last time step written whole, as
+// on a signal, and the progress line is cleared for the error line.
+void end_run_outputs() noexcept {
+    set_time_step_observer(nullptr);
+    if (Recorder* recorder = std::exchange(active_recorder, nullptr)) finish_recording_at_last_step(*recorder);
+    if (progress_enabled) std::fputs("\r\033[K", stderr);
+}
+
+// However the run ends, nothing refers to its recorder afterwards.
+struct RunOutputsScope {
+    ~RunOutputsScope() {
+        set_out_of_memory_ending(nullptr);
+        set_time_step_observer(nullptr);
+        active_recorder = nullptr;
+    }
+};
 
 void print_error(const std::string& message) {
     std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), message.c_str());
@@ -151,6 +169,7 @@ int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
     progress_enabled = isatty(STDERR_FILENO) && !std::getenv("CI");
     last_progress = run_start;
     set_time_step_observer(&on_time_step);
+    set_out_of_memory_ending(&end_run_outputs);
 
     RunEnd end;
     {
@@ -163,10 +182,11 @@ int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
     std::string waveform_error;
     if (recorder) {
         finish_recording(*recorder);
+        active_recorder = nullptr;
         recording_ok(*recorder, waveform_error);
     }
-    active_recorder = nullptr;
     if (progress_enabled) std::fputs("\r\033[K", stderr);
+    set_out_of_memory_ending(nullptr);
 
     const std::string where = "@" + format_time(e.kernel.now) + "+" + std::to_string(e.kernel.delta);
     int32_t code = e.failed || e.worst_severity >= severity_error || end == RunEnd::stopped ? 1 : 0;
@@ -198,16 +218,12 @@ int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
 extern "C" int32_t qni_run_simulation(int, char**) {
     Engine& e = engine();
     RecorderPtr recorder;
+    const RunOutputsScope outputs;
     try {
         if (e.out_of_memory) std::rethrow_exception(e.out_of_memory);
         return run_simulation(e, recorder);
     } catch (const std::bad_alloc& error) {
-        // As on a signal, the waveform is whole up to the last time step that ended.
-        set_time_step_observer(nullptr);
-        active_recorder = nullptr;
-        if (recorder) finish_recording_at_last_step(*recorder);
-        if (progress_enabled) std::fputs("\r\033[K", stderr);
         std::fflush(stdout);
-        return report_out_of_memory(error);
+        return report_out_of_memory(error);  // ends the run's outputs first
     }
 }

@@ -177,6 +177,7 @@ void start_changed(qni_driver& d, DesignTables& t, KernelState& k, uint32_t base
         take_first(d, slots[j], time, load_value(buffer + size_t(j) * esize, esize));
         runs.add(slots[j], base + j);
     });
+    runs.finish();
 }
 
 // A transport assignment of `count` elements from `first` at now + delay. Records whether it

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cassert>
+#include <exception>
 
 #include "platform/engine/core/engine_state.h"
 
@@ -57,13 +58,17 @@ inline void became_idle(qni_driver& driver, const DriverSlot& s) {
 
 // Queues the new first transactions of one assignment, all due at one time, slot after slot
 // in ascending order; consecutive slots become one run. A slot listed for the next delta
-// already keeps its place there (its entry stands for the new transaction too).
+// already keeps its place there (its entry stands for the new transaction too). The caller
+// queues the last run with finish(): queuing may allocate, and memory running out must leave
+// as an exception, never from a destructor.
 class RunQueue {
 public:
     RunQueue(KernelState& k, int64_t time) : k_(k), time_(time), delta_(time == k.now) {}
-    ~RunQueue() { flush(); }
+    ~RunQueue() { assert((count_ == 0 || std::uncaught_exceptions() > 0) && "finish() before the queue goes"); }
     RunQueue(const RunQueue&) = delete;
     RunQueue& operator=(const RunQueue&) = delete;
+
+    void finish() { flush(); }
 
     void add(DriverSlot& s, uint32_t id) {
         if (delta_) {

@@ -1,8 +1,10 @@
 #include "platform/engine/recording/output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +19,7 @@ OutputFile::OutputFile() : buffer_(kBufferSize) { setp(buffer_.data(), buffer_.d
 OutputFile::~OutputFile() { close(); }
 
 bool OutputFile::open(const std::string& path) {
+    path_ = path;
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) error_ = errno;
     return fd_ >= 0;
@@ -37,6 +40,7 @@ bool OutputFile::write_out(const char* data, size_t size) {
         }
         data += n;
         size -= size_t(n);
+        written_ += size_t(n);
     }
     return true;
 }
@@ -78,6 +82,31 @@ bool OutputFile::close() {
     if (::close(fd_) != 0 && !error_) error_ = errno;
     fd_ = -1;
     return !failed();
+}
+
+void OutputFile::close_at_mark() {
+    if (fd_ < 0) return;
+    const size_t buffered = size_t(pptr() - pbase());
+    if (mark_ >= written_) {
+        // The mark lies in the buffer: what follows it is dropped.
+        pbump(-int(buffered - std::min(buffered, mark_ - written_)));
+    } else {
+        // Part of what follows the mark is in the file already.
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        if (::ftruncate(fd_, off_t(mark_)) != 0 && !error_) error_ = errno;
+    }
+    close();
+}
+
+void OutputFile::remove() {
+    if (fd_ < 0) return;
+    struct stat opened {}, named {};
+    const bool same = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode) && ::stat(path_.c_str(), &named) == 0 &&
+                      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    ::close(fd_);
+    fd_ = -1;
+    if (same) ::unlink(path_.c_str());
 }
 
 std::string OutputFile::error() const { return error_ ? std::strerror(error_) : std::string(); }

@@ -111,17 +111,24 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
         error = "cannot write waveform file '" + path + "': " + r->file.error();
         return nullptr;
     }
-    r->include = include;
-    r->matched.assign(include.size(), false);
-    r->writer = std::make_unique<VcdWriter>(r->stream);
-    r->writer->header(program_name());
-    for (const qni_instance* pkg : e.package_order)
-        if (pkg->signal_count() != 0) r->declare(*pkg);
-    if (e.root) r->declare(*e.root);
-    r->writer->end_definitions();
-    r->writer->begin_initial_dump();
-    for (const Net* net : r->nets) r->dump(net);
-    r->writer->end_initial_dump();
+    try {
+        r->include = include;
+        r->matched.assign(include.size(), false);
+        r->writer = std::make_unique<VcdWriter>(r->stream);
+        r->writer->header(program_name());
+        for (const qni_instance* pkg : e.package_order)
+            if (pkg->signal_count() != 0) r->declare(*pkg);
+        if (e.root) r->declare(*e.root);
+        r->writer->end_definitions();
+        r->writer->begin_initial_dump();
+        for (const Net* net : r->nets) r->dump(net);
+        r->writer->end_initial_dump();
+    } catch (...) {
+        // Memory ran out: no waveform rather than one cut in its header.
+        r->file.remove();
+        throw;
+    }
+    r->file.mark();
     r->stream.flush();
     return r;
 }
@@ -135,6 +142,7 @@ void flush_recording(Recorder& r) {
         net->recorded_change = 0;
     }
     k.recorded_changes.clear();
+    r.file.mark();
 }
 
 void finish_recording(Recorder& r) {
@@ -150,11 +158,11 @@ std::vector<std::string> unmatched_patterns(const Recorder& r) {
     return out;
 }
 
-void finish_recording_at_last_step(Recorder& r) {
+void finish_recording_at_last_step(Recorder& r) noexcept {
     KernelState& k = engine().kernel;
     for (Net* net : k.recorded_changes) net->recorded_change = 0;
     k.recorded_changes.clear();
-    finish_recording(r);
+    r.file.close_at_mark();
 }
 
 bool recording_ok(const Recorder& r, std::string& error) {

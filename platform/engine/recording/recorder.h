@@ -27,9 +27,9 @@ std::vector<std::string> unmatched_patterns(const Recorder& recorder);
 void flush_recording(Recorder& recorder);
 // Writes the rest and closes the file.
 void finish_recording(Recorder& recorder);
-// Closes the file after the last time step that ended: the changes of the step under way are
-// dropped (memory ran out in it).
-void finish_recording_at_last_step(Recorder& recorder);
+// Closes the file after the last time step written whole: the changes of the step under way,
+// and any part of one written, are dropped (memory ran out in it). Allocates nothing.
+void finish_recording_at_last_step(Recorder& recorder) noexcept;
 
 // False once a write (or the close) failed; `error` then says which file and why, in one line.
 bool recording_ok(const Recorder& recorder, std::string& error);
