@@ -14,17 +14,18 @@ done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 lock_seconds=600
-# True while another process holds the lock file $1 (apt and dpkg take fcntl locks, which
-# /proc/locks lists by device and inode).
+# True while another process holds the lock file $1: apt and dpkg take fcntl locks, which
+# /proc/locks lists by the file's device (major:minor, in hex) and inode.
 lock_held() {
-  local inode
-  inode=$(stat -c %i "$1" 2>/dev/null) || return 1
-  grep -q ":$inode " /proc/locks 2>/dev/null
+  local dev inode
+  read -r dev inode < <(stat -c '%d %i' "$1" 2>/dev/null) || return 1
+  local key
+  key=$(printf '%02x:%02x:%d' $(((dev >> 8) & 0xfff | (dev >> 32) & ~0xfff)) $((dev & 0xff | (dev >> 12) & ~0xff)) "$inode")
+  grep -q " $key " /proc/locks 2>/dev/null
 }
 # Waits, saying so, while another process holds one of the lock files given, up to ten minutes.
-# apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout, silently, also when another process
-# takes it after this check), but not for the package lists' and the download directory's, which
-# apt's daily update holds on a fresh machine.
+# apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout, silently), but not for the package
+# lists' and the download directory's, which apt's daily update holds on a fresh machine.
 wait_for_locks() {
   local lock
   for lock in "$@"; do
@@ -36,12 +37,33 @@ wait_for_locks() {
     done
   done
 }
+# Runs apt-get with the arguments given; where it fails on a lock (taken after the check above,
+# or one /proc/locks does not show, as in some containers) tries again, up to ten minutes in all.
+apt_get() {
+  local log status
+  log=$(mktemp)
+  while :; do
+    status=0
+    "${apt[@]}" "$@" 2>"$log" || status=$?
+    if [ $status -ne 0 ] && [ $SECONDS -lt $lock_seconds ] &&
+       grep -q -e 'Could not get lock' -e 'Unable to acquire' -e 'Unable to lock' "$log"; then
+      echo "setup.sh: apt-get $1 found the package manager locked; trying again in 5 seconds ..." >&2
+      sleep 5
+      continue
+    fi
+    cat "$log" >&2
+    rm -f "$log"
+    return $status
+  done
+}
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-apt=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$lock_seconds)
+# apt's messages in English: apt_get recognises a lock by them.
+apt=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=$lock_seconds)
 echo "setup.sh: installing ${missing[*]}" >&2
+SECONDS=0
 wait_for_locks /var/lib/apt/lists/lock
-"${apt[@]}" update -qq
+apt_get update -qq
 wait_for_locks /var/cache/apt/archives/lock /var/lib/dpkg/lock-frontend
-"${apt[@]}" install -y -qq "${missing[@]}"
+apt_get install -y -qq "${missing[@]}"

@@ -7,6 +7,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+# A relative build directory is the caller's: made absolute before anything changes directory.
+case $build in /*) ;; *) build=$PWD/$build ;; esac
+export BUILD_DIR=$build
 program=$build/nelto_sim
 [ -x "$program" ] || echo "simulate.sh: building nelto_sim in $build (a first build takes several minutes) ..." >&2
 "$root/scripts/build.sh" nelto_sim 2>&1 |
