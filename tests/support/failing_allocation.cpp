@@ -34,7 +34,6 @@ PosixMemalignFn real_posix_memalign;
 AlignedAllocFn real_aligned_alloc;
 AlignedAllocFn real_memalign;
 OpenFn real_open;
-OpenFn real_open64;
 
 // What the loader's own look-ups allocate before the real functions are known.
 alignas(16) char bootstrap[16384];
@@ -59,7 +58,6 @@ void resolve() {
     real_aligned_alloc = reinterpret_cast<AlignedAllocFn>(dlsym(RTLD_NEXT, "aligned_alloc"));
     real_memalign = reinterpret_cast<AlignedAllocFn>(dlsym(RTLD_NEXT, "memalign"));
     real_open = reinterpret_cast<OpenFn>(dlsym(RTLD_NEXT, "open"));
-    real_open64 = reinterpret_cast<OpenFn>(dlsym(RTLD_NEXT, "open64"));
     real_malloc = reinterpret_cast<MallocFn>(dlsym(RTLD_NEXT, "malloc"));
 }
 
@@ -100,11 +98,11 @@ struct AtExit {
     ~AtExit() { write_count(); }
 } at_exit;
 
-int open_with(OpenFn fn, const char* path, int flags, va_list modes) {
+int open_with(const char* path, int flags, va_list modes) {
     mode_t mode = 0;
     if (flags & (O_CREAT | O_TMPFILE)) mode = mode_t(va_arg(modes, int));
     arm_on(path);
-    return fn(path, flags, mode);
+    return real_open(path, flags, mode);
 }
 
 }  // namespace
@@ -158,18 +156,12 @@ int open(const char* path, int flags, ...) {
     resolve();
     va_list modes;
     va_start(modes, flags);
-    const int fd = open_with(real_open, path, flags, modes);
+    const int fd = open_with(path, flags, modes);
     va_end(modes);
     return fd;
 }
 
-int open64(const char* path, int flags, ...) {
-    resolve();
-    va_list modes;
-    va_start(modes, flags);
-    const int fd = open_with(real_open64, path, flags, modes);
-    va_end(modes);
-    return fd;
-}
+// The same function (on 64-bit systems the C library's open64 is its open).
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 }  // extern "C"
