@@ -275,6 +275,7 @@ TEST(Program, OutOfMemoryEndsTheRunWithAWholeWaveform) {
     std::filesystem::remove_all(dir);
 }
 
+#ifdef FAILING_ALLOCATION_PATH
 // The places a run's waveform may end at when the run ends early: after the initial values, or
 // before any later time step of the whole run's file.
 std::vector<size_t> whole_step_ends(const std::string& vcd) {
@@ -287,6 +288,7 @@ std::vector<size_t> whole_step_ends(const std::string& vcd) {
     ends.push_back(vcd.size());
     return ends;
 }
+#endif
 
 // Memory running out at any allocation after the waveform file is opened (and for good: every
 // later one fails too): one line says so, exit code 1, and the waveform is gone (memory ran out
