@@ -186,13 +186,6 @@ private:
     TransientArena& arena_;
 };
 
-// How a call is named in its faults: its result's name, else its target's, else its signature.
-const std::string& call_item(const ElabCall& call) {
-    if (!call.name.empty()) return call.name;
-    if (call.result.kind != CallTarget::Kind::none) return call.result.name;
-    return call.signature;
-}
-
 std::string bytes_text(size_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
 
 char* owned(size_t bytes) {
@@ -469,10 +462,10 @@ private:
         const std::optional<size_t> block =
             engine().transient.block_at(reinterpret_cast<const void*>(uintptr_t(r.bits)));
         if (!block)
-            throw DataFileError(unit_.path, call.line, call_item(call),
+            throw DataFileError(unit_.path, call.line, call.label(),
                                 "the callee's result is not a block of transient memory taken in the call, so "
                                 "its size is unknown and it is not read");
-        if (*block != declared) throw DataFileError(unit_.path, call.line, call_item(call), mismatch(*block));
+        if (*block != declared) throw DataFileError(unit_.path, call.line, call.label(), mismatch(*block));
     }
 
     qni_instance& inst_;
