@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "block_ram/registrations.h"
 #include "block_ram_bench.h"
@@ -149,6 +151,55 @@ TEST_F(DesignUnits, ReadTheirInitialisationFilesAtElaboration) {
                 ADD_FAILURE() << unit << " word " << a << ": " << memory_word(data, 8192, 2, a) << ", expected "
                               << expected;
             }
+        }
+    }
+}
+
+// The first block RAM given its data file as text (a test bench's own, so no compiled layout
+// holds it), its call that reads the initialisation file declaring words of 256, 3 or 1
+// elements where the model builds words of 2: the engine reads no further than the block the
+// model built, and refuses the call on its line, saying both sizes.
+TEST(DesignUnitCalls, AResultDeclaredOtherwiseThanTheModelBuildsItIsRefused) {
+    const auto units = gen::design_units();
+    const std::string& unit = units[0].unit;
+    const qni_process_fn* processes = nullptr;
+    const qni_subprogram* subprograms = nullptr;
+    {
+        nelto::testbench::ModelBench tables;
+        tables.register_unit(kInits[0]);
+        const auto& registered = nelto::engine::engine().units.at(unit);
+        processes = registered.processes;
+        subprograms = registered.subprograms;
+    }
+    std::ifstream in(std::string(NELTO_SOURCE_DIR) + "/" + units[0].data_file, std::ios::binary);
+    std::stringstream original;
+    original << in.rdbuf();
+    const std::string declared = "result_type = \"init_file_contents_type\"";
+    ASSERT_NE(original.str().find(declared), std::string::npos);
+    for (const int elements : {256, 3, 1}) {
+        SCOPED_TRACE(elements);
+        std::string text = original.str();
+        text.replace(text.find(declared), declared.size(),
+                     "result_type = \"array(8191 downto 0) of std_logic_vector(" + std::to_string(elements - 1) +
+                         " downto 0)\"");
+        nelto::testbench::ModelBench bench;
+        dolmin_p_0947159679_init();
+        dolmin_p_3222816464_init();
+        bench.add_unit(text, processes, subprograms);
+        for (size_t k = 1; k < 16; ++k) bench.register_unit(kInits[k]);
+        bench.add_unit(design_top());
+        try {
+            bench.elaborate("program_memory");
+            ADD_FAILURE() << "accepted";
+        } catch (const nelto::engine::DataFileError& e) {
+            EXPECT_EQ(e.file(), "<text of " + unit + ">") << e.what();
+            EXPECT_EQ(e.line(), 1307) << e.what();
+            EXPECT_EQ(e.item(), "file_contents") << e.what();
+            EXPECT_EQ(e.detail(), "the callee returned 8192 elements in 16384 bytes, 2 bytes each, where result_type "
+                                  "declares elements of array(" + std::to_string(elements - 1) +
+                                      " downto 0) of std_ulogic, " + std::to_string(elements) +
+                                      (elements == 1 ? " byte each" : " bytes each"))
+                << e.what();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tables.h"
 #include "fixtures/script_unit.h"
 #include "platform/engine/core/diagnostics.h"
 #include "platform/engine/data_files/data_file.h"
@@ -171,6 +172,112 @@ TEST(CompiledLayout, EditsOfValuesAreTaken) {
             bench.elaborate("fx_layout");
         });
     }
+}
+
+// A unit whose calls' callees build their results in memory, a record and an array: the code of
+// a callee lays its result out as the data file's result_type did when the code was built.
+const std::string kCalls = R"d(format = 1
+unit = "fx_layout_calls"
+kind = "architecture"
+source = "fx_layout_calls.vhd"
+subprograms = 2
+[[elaborate]]
+name = "pair"
+table = "own"
+position = 1
+signature = "p(p,i,i)"
+args = [{ image = "self" }, { int = 7 }, { int = 9 }]
+result_type = "record(lo: integer, hi: integer)"
+[[elaborate]]
+name = "words"
+table = "own"
+position = 0
+signature = "a(p,o,i)"
+args = [{ image = "self" }, { int = 2 }]
+result_type = "array(0 to 1) of std_logic_vector(3 downto 0)"
+)d";
+
+char* two_words(char*, vector_bounds* out, int32_t fill) {
+    auto* words = static_cast<char*>(qni_get_transient_memory(8));
+    std::fill(words, words + 8, char(fill));
+    *out = {0, 1, 1, 2};
+    return words;
+}
+struct Pair {
+    int32_t lo, hi;
+};
+Pair* pair_of(char*, int32_t lo, int32_t hi) {
+    auto* pair = static_cast<Pair*>(qni_get_transient_memory(sizeof(Pair)));
+    *pair = {lo, hi};
+    return pair;
+}
+const auto kCallSubprograms = qni::make_subprogram_table(&two_words, &pair_of);
+
+void compile_calls_once() {
+    static const auto unit = nelto::engine::parse_unit(kCalls, "fx_layout_calls.didat");
+    static const auto compiled = nelto::engine::compute_layout(unit);
+    static const std::string text = nelto::engine::layout_text(unit, compiled);
+    static const nelto::engine::CompiledLayout layout{"fx_layout_calls",
+                                                      nelto::engine::layout_fingerprint(unit, compiled), text.c_str()};
+    static const bool registered = nelto::engine::register_compiled_layouts(&layout, 1, false);
+    (void)registered;
+}
+
+std::string edited_calls(const std::string& find, const std::string& replace) {
+    std::string text = kCalls;
+    const size_t at = text.find(find);
+    EXPECT_NE(at, std::string::npos) << find;
+    if (at != std::string::npos) text.replace(at, find.size(), replace);
+    return text;
+}
+
+// The result types of the calls whose callees build their results are part of the layout: a
+// result_type edited since the build is refused on the call's line, even where the size stays
+// (elements of another kind, which the engine cannot tell from the block the callee returns).
+TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
+    compile_calls_once();
+    const std::string words = "array(0 to 1) of std_logic_vector(3 downto 0)";
+    const std::string code_words =
+        " where the code has call result 'words' (array(0 to 1) of array(3 downto 0) of std_ulogic, 8 bytes)";
+    const struct {
+        const char* what;
+        std::string find, replace;
+        const char* item;
+        std::string message;
+    } cases[] = {
+        {"array elements of another kind of the same size", words, "array(0 to 1) of integer", "words",
+         "the data file has call result 'words' (array(0 to 1) of integer, 8 bytes)" + code_words},
+        {"wider array elements", words, "array(0 to 1) of std_logic_vector(7 downto 0)", "words",
+         "the data file has call result 'words' (array(0 to 1) of array(7 downto 0) of std_ulogic, 16 bytes)" +
+             code_words},
+        {"a record field of another kind", "record(lo: integer, hi: integer)", "record(lo: bit, hi: integer)", "pair",
+         "the data file has call result 'pair' (record(0: bit; 4: integer; 8 bytes), 8 bytes) where the code has "
+         "call result 'pair' (record(0: integer; 4: integer; 8 bytes), 8 bytes)"},
+        {"the array call removed", kCalls.substr(kCalls.find("[[elaborate]]\nname = \"words\"")), "", "pair",
+         "the data file ends here, before the code's call result 'words'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = edited_calls(c.find, c.replace);
+        TestBench bench;
+        try {
+            bench.add_unit(text, nullptr, kCallSubprograms.entries);
+            bench.elaborate("fx_layout_calls");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.item) << e.what();
+            EXPECT_EQ(e.line(), line_of(text, "name = \"" + std::string(c.item) + "\"")) << e.what();
+            EXPECT_NE(e.detail().find("the unit's code was compiled against another layout: " + c.message),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    // Its arguments' values are the data file's to change.
+    TestBench bench;
+    EXPECT_NO_THROW({
+        bench.add_unit(edited_calls("{ int = 2 }", "{ int = 3 }"), nullptr, kCallSubprograms.entries);
+        bench.elaborate("fx_layout_calls");
+    });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // faults that stop a design before it runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -549,6 +551,114 @@ TEST_F(Elaboration, CallResultsOutsideTheirTargetsSubtypeAreRefused) {
                 EXPECT_EQ(e.detail(), "the call's result does not fit " + target + ": " + refusal) << e.what();
                 EXPECT_NE(refusal, "") << e.what();
             }
+        }
+    }
+}
+
+// A memory as compiled code builds it: kWords words of kWordBits std_logic elements, each
+// element `fill`, in transient memory; after a scratch block of its own that fills a chunk of
+// the arena; or in static storage. A later callee counts its '1' elements, reading it with that
+// same layout.
+constexpr int32_t kWords = 4, kWordBits = 2;
+char* sub_memory(char*, vector_bounds* out, int32_t fill) {
+    auto* memory = static_cast<char*>(qni_get_transient_memory(kWords * kWordBits));
+    std::memset(memory, fill, kWords * kWordBits);
+    *out = {kWords - 1, 0, -1, kWords};
+    return memory;
+}
+char* sub_memory_after_scratch(char* image, vector_bounds* out, int32_t fill) {
+    std::memset(qni_get_transient_memory(100000), 0, 100000);
+    return sub_memory(image, out, fill);
+}
+char* sub_static_memory(char*, vector_bounds* out, int32_t fill) {
+    static char memory[kWords * kWordBits];
+    std::memset(memory, fill, sizeof memory);
+    *out = {kWords - 1, 0, -1, kWords};
+    return memory;
+}
+int32_t sub_count_ones(char*, const char* memory) {
+    return int32_t(std::count(memory, memory + kWords * kWordBits, char(QNI_1)));
+}
+const auto kBuiltSubprograms = qni::make_subprogram_table(&sub_memory, &sub_memory_after_scratch, &sub_static_memory,
+                                                          &sub_count_ones, &sub_make_pair, &sub_pair_sum);
+
+// A result that the callee builds in memory (an array, a record by address) is copied only when
+// result_type lays it out in exactly the block the callee built: wider elements or a larger
+// record would be read past that block, narrower ones or a smaller record would leave the held
+// copy short of what the next callee reads with its own layout. The refusal names the call's
+// line and says both sizes. Elements of another kind but of the same size cannot be told apart
+// here (only the compiled layout of a program's unit can); an array of records cannot be
+// declared at all.
+TEST_F(Elaboration, CallResultsAreReadOnlyAsTheCalleeBuiltThem) {
+    struct Case {
+        const char* what;
+        int position;             // the callee's, in kBuiltSubprograms
+        const char* result_type;  // of the call named "w"
+        const char* refusal;      // the message; empty: stored, and the next callee read it
+        int seen = 0;             // what the next callee made of it
+        const char* at = "name = \"w\"";  // the text whose line the refusal names
+    };
+    const std::string memory = "a(p,o,i)";
+    const std::string words = " elements in 8 bytes, 2 bytes each, where result_type declares elements of ";
+    const Case cases[] = {
+        {"words as the callee builds them", 0, "array(3 downto 0) of std_logic_vector(1 downto 0)", "", 8},
+        {"words after a scratch block, in the arena's next chunk", 1,
+         "array(3 downto 0) of std_logic_vector(1 downto 0)", "", 8},
+        {"words of another kind of the same size", 0, "array(3 downto 0) of bit_vector(1 downto 0)", "", 8},
+        {"wider words", 0, "array(3 downto 0) of std_logic_vector(7 downto 0)",
+         "the callee returned 4 elements in 8 bytes, 2 bytes each, where result_type declares elements of "
+         "array(7 downto 0) of std_ulogic, 8 bytes each"},
+        {"words of three elements", 0, "array(3 downto 0) of std_logic_vector(2 downto 0)",
+         "the callee returned 4 elements in 8 bytes, 2 bytes each, where result_type declares elements of "
+         "array(2 downto 0) of std_ulogic, 3 bytes each"},
+        {"narrower words", 0, "array(3 downto 0) of std_logic_vector(0 downto 0)",
+         "the callee returned 4 elements in 8 bytes, 2 bytes each, where result_type declares elements of "
+         "array(0 downto 0) of std_ulogic, 1 byte each"},
+        {"integers for words of two bytes", 0, "array(3 downto 0) of integer",
+         "the callee returned 4 elements in 8 bytes, 2 bytes each, where result_type declares elements of "
+         "integer, 4 bytes each"},
+        {"words in static storage", 2, "array(3 downto 0) of std_logic_vector(1 downto 0)",
+         "the callee's result is not a block of transient memory taken in the call, so its size is unknown and it "
+         "is not read"},
+        {"a record as the callee builds it", 4, "record(lo: integer, hi: integer)", "", 709},
+        {"a record of a field more", 4, "record(lo: integer, hi: integer, more: integer)",
+         "the callee returned a record of 8 bytes where result_type declares 12 bytes: "
+         "record(0: integer; 4: integer; 8: integer; 12 bytes)"},
+        {"a record of a field less", 4, "record(lo: integer)",
+         "the callee returned a record of 8 bytes where result_type declares 4 bytes: record(0: integer; 4 bytes)"},
+        {"an array of records", 0, "array(3 downto 0) of record(lo: integer, hi: integer)",
+         "the element type record(lo: integer, hi: integer) must be a scalar or a constrained array", 0,
+         "result_type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool record = c.position == 4;
+        const std::string text =
+            "format = 1\nunit = \"fx_built\"\nkind = \"architecture\"\nsource = \"fx_built.vhd\"\nsubprograms = 6\n"
+            "[[constants]]\nname = \"seen\"\ntype = \"integer\"\nvalue = 0\n"
+            "[[elaborate]]\nname = \"w\"\ntable = \"own\"\nposition = " + std::to_string(c.position) +
+            "\nsignature = \"" + (record ? "p(p,i,i)" : memory) + "\"\nargs = [{ image = \"self\" }, " +
+            (record ? "{ int = 7 }, { int = 9 }" : "{ int = 3 }") + "]\nresult_type = \"" + c.result_type + "\"\n" +
+            "[[elaborate]]\ntable = \"own\"\nposition = " + (record ? "5" : "3") + "\nsignature = \"i(p," +
+            (record ? "p" : "d") + ")\"\nargs = [{ image = \"self\" }, { result = \"w\" }]\n" +
+            "result = { constant = \"seen\" }\nresult_type = \"integer\"\n";
+        const std::string refusal = c.refusal;
+        TestBench local;
+        try {
+            local.add_unit(text, nullptr, kBuiltSubprograms.entries);
+            local.elaborate("fx_built");
+            EXPECT_EQ(refusal, "") << "stored";
+            EXPECT_EQ(*reinterpret_cast<int32_t*>(local.image("") +
+                                                  offset("fx_built", LayoutItem::Kind::constant, "seen")),
+                      c.seen);
+        } catch (const DataFileError& e) {
+            // A type refused as the text is read, a call's result refused when the call has run.
+            const bool read = std::string(c.at) == "result_type";
+            EXPECT_EQ(e.file(), read ? "<test bench text>" : "<text of fx_built>") << e.what();
+            EXPECT_EQ(e.line(), std::count(text.begin(), text.begin() + long(text.find(c.at)), '\n') + 1) << e.what();
+            EXPECT_EQ(e.item(), "w") << e.what();
+            EXPECT_NE(e.detail().find(refusal), std::string::npos) << e.what();
+            EXPECT_NE(refusal, "") << e.what();
         }
     }
 }

@@ -242,6 +242,32 @@ TEST(DataRoot, ElaborationCallResultsOutsideTheirTargetsSubtypeAreRefused) {
         });
 }
 
+// A block RAM's call that reads its initialisation file, its result_type edited to words of 256,
+// 3 or 1 elements where the callee builds words of 2: the result type is part of the layout the
+// unit's code was compiled against, so the edit is refused on the call's line, both layouts
+// named, before any call is made. (Copied as declared, the result was read 2 MB or 8 KB past the
+// 16 KB block the callee built, or held short of what the next callee reads.)
+TEST(DataRoot, ElaborationCallResultsLaidOutOtherwiseThanTheirCalleeBuildsThemAreRefused) {
+    const std::string block_ram = kDesign + "dolmin/a_3489060177_1501512296.didat";
+    const std::string declared = "result_type = \"init_file_contents_type\"";
+    const auto words_of = [](int elements) {
+        return "array(8191 downto 0) of std_logic_vector(" + std::to_string(elements - 1) + " downto 0)";
+    };
+    const auto refused = [](int elements) {
+        return "'file_contents': the unit's code was compiled against another layout: the data file has call result "
+               "'file_contents' (array(8191 downto 0) of array(" + std::to_string(elements - 1) +
+               " downto 0) of std_ulogic, " + std::to_string(8192 * elements) +
+               " bytes) where the code has call result 'file_contents' (array(8191 downto 0) of array(1 downto 0) "
+               "of std_ulogic, 16384 bytes)";
+    };
+    const std::pair<const char*, int> words[] = {{"wider words", 256}, {"words of three", 3}, {"narrower words", 1}};
+    std::vector<RefusedEdit> edits;
+    for (const auto& [what, elements] : words)
+        edits.push_back({what, block_ram, declared, "result_type = \"" + words_of(elements) + "\"", 1307,
+                         refused(elements)});
+    expect_edits_refused("nelto_built", edits);
+}
+
 // A netlist that breaks the language's port-mode rules is refused before anything runs: a
 // child's output on an input of its parent (it would drive the testbench's reset), an input of
 // a child on an output of its parent (a port that the parent may not read).

@@ -28,12 +28,10 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
-std::string slv(int left, int right) {
-    return "std_logic_vector(" + std::to_string(left) + (left >= right ? " downto " : " to ") + std::to_string(right) +
-           ")";
-}
-std::string descending(int n) { return slv(n - 1, 0); }
-std::string ascending(int n) { return slv(0, n - 1); }
+// n elements, leftmost the highest index or the lowest; n = 0 gives a null range
+// ("-1 downto 0"), as the model's code lays such a vector out.
+std::string descending(int n) { return "std_logic_vector(" + std::to_string(n - 1) + " downto 0)"; }
+std::string ascending(int n) { return "std_logic_vector(0 to " + std::to_string(n - 1) + ")"; }
 std::string string_type(size_t n) { return "string(1 to " + std::to_string(n) + ")"; }
 std::string hex_literal(const std::string& digits) { return "'x\"" + digits + "\"'"; }
 

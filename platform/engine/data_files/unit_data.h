@@ -225,6 +225,13 @@ struct ElabCall {
     CallTarget result;
     TypeRef result_type;
     int line = 0;
+    // How faults and the compiled layouts name the call: its result's name, else its target's,
+    // else its signature.
+    const std::string& label() const {
+        if (!name.empty()) return name;
+        if (result.kind != CallTarget::Kind::none) return result.name;
+        return signature;
+    }
 };
 
 // ---- the unit ---------------------------------------------------------------------------

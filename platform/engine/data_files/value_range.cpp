@@ -96,7 +96,9 @@ std::optional<Outside> first_outside(const Type& t, const uint8_t* p) {
         return std::nullopt;
     }
     // A scalar, or an array of arrays of a scalar, which lies as a run of that scalar: one loop,
-    // and the place worked out for the scalar found only.
+    // and the place worked out for the scalar found only. No array has records (nor files)
+    // for elements: the type grammar refuses them (docs/data-files.md, Types), so an array of
+    // records never reaches this check and the leaf is always a scalar.
     const Type& leaf = leaf_of(t);
     if (leaf.kind != Type::Kind::scalar || !can_be_outside(leaf)) return std::nullopt;
     const size_t count = t.scalar_count();

@@ -1,6 +1,7 @@
 #include "platform/engine/elaboration/elaboration_calls.h"
 
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/elaboration/images.h"
 #include "platform/engine/elaboration/registered_tables.h"
 #include "platform/engine/elaboration/std_standard.h"
+#include "platform/engine/layout/layout.h"
 
 namespace nelto::engine {
 
@@ -172,6 +174,20 @@ struct Held {
     double real = 0;
 };
 
+// Records the transient blocks taken while it lives (one elaboration call).
+class RecordedCall {
+public:
+    explicit RecordedCall(TransientArena& arena) : arena_(arena) { arena_.begin_recording(); }
+    RecordedCall(const RecordedCall&) = delete;
+    RecordedCall& operator=(const RecordedCall&) = delete;
+    ~RecordedCall() { arena_.end_recording(); }
+
+private:
+    TransientArena& arena_;
+};
+
+std::string bytes_text(size_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
+
 char* owned(size_t bytes) {
     Engine& e = engine();
     e.owned_storage.push_back(std::make_unique<char[]>(bytes ? bytes : 1));
@@ -233,11 +249,16 @@ public:
         e.current_instance = &inst_;
         e.current_process = Engine::kNoProcess;
         e.current_source = nullptr;
-        CallResult r = it->second(fn, args);
-        if (const std::string held = e.release_held(); !held.empty())
-            fail_run("elaboration call " + (call.name.empty() ? call.signature : "'" + call.name + "'") +
-                     " returned without giving back " + held);
-        store_result(call, result_kind, r, out_bounds);
+        {
+            // The blocks the callee takes are recorded, so that its result is copied only as far
+            // as the block it built reaches.
+            const RecordedCall recorded(e.transient);
+            CallResult r = it->second(fn, args);
+            if (const std::string held = e.release_held(); !held.empty())
+                fail_run("elaboration call " + (call.name.empty() ? call.signature : "'" + call.name + "'") +
+                         " returned without giving back " + held);
+            store_result(call, result_kind, r, out_bounds);
+        }
         e.current_instance = nullptr;
         e.transient.reset();
     }
@@ -379,6 +400,15 @@ private:
             if (length != uint32_t(type.range.length()))
                 fail_run("elaboration call '" + call.name + "' returned " + std::to_string(length) +
                          " elements where " + std::to_string(type.range.length()) + " were expected");
+            if (length != 0)  // a null array is not read
+                check_block(call, r, size, [&](size_t block) {
+                    const Type& element = *type.element;
+                    std::string text = "the callee returned " + std::to_string(length) + " elements in " +
+                                       bytes_text(block);
+                    if (block % length == 0) text += ", " + bytes_text(block / length) + " each,";
+                    return text + " where result_type declares elements of " + layout_shape(&element) + ", " +
+                           bytes_text(element.byte_size()) + " each";
+                });
             h.data = owned(size);
             if (size) std::memcpy(h.data, reinterpret_cast<const char*>(uintptr_t(r.bits)), size);
             h.bounds = owned_bounds(type);
@@ -388,6 +418,10 @@ private:
                 throw DataFileError(unit_.path, call.line, call.name, "record result into another type");
             const auto* record = reinterpret_cast<const char*>(uintptr_t(r.bits));
             if (!record) fail_run("elaboration call '" + call.name + "' returned no record");
+            check_block(call, r, type.record_size, [&](size_t block) {
+                return "the callee returned a record of " + bytes_text(block) + " where result_type declares " +
+                       bytes_text(type.record_size) + ": " + layout_shape(&type);
+            });
             h.data = owned(type.record_size);
             std::memcpy(h.data, record, type.record_size);
             bytes.assign(h.data, h.data + type.record_size);
@@ -416,6 +450,22 @@ private:
         } else if (call.result.kind == CallTarget::Kind::child_parameter) {
             children_[call.result.instance][call.result.name] = Value{call.result_type, std::move(bytes)};
         }
+    }
+
+    // A result the callee built in memory is read only where it is one block that the call took
+    // from transient memory, of exactly the `declared` bytes that result_type gives it: a larger
+    // declaration would read past the block, a smaller one would leave a later callee that reads
+    // the held copy with the callee's own layout reading past the copy. `mismatch(block)` says
+    // how the sizes differ.
+    template <class Mismatch>
+    void check_block(const ElabCall& call, const CallResult& r, size_t declared, Mismatch mismatch) {
+        const std::optional<size_t> block =
+            engine().transient.block_at(reinterpret_cast<const void*>(uintptr_t(r.bits)));
+        if (!block)
+            throw DataFileError(unit_.path, call.line, call.label(),
+                                "the callee's result is not a block of transient memory taken in the call, so "
+                                "its size is unknown and it is not read");
+        if (*block != declared) throw DataFileError(unit_.path, call.line, call.label(), mismatch(*block));
     }
 
     qni_instance& inst_;

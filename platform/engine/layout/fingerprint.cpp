@@ -11,6 +11,8 @@ namespace nelto::engine {
 
 namespace {
 
+constexpr std::string_view kResultWord = "result";
+
 struct Registered {
     const CompiledLayout* layout;
     bool of_data_files;  // one of a program's complete set: it checks the unit read from its data file
@@ -36,7 +38,8 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
-// One line of layout_text, for messages: "constant 'k' (time, 8 bytes at offset 208)".
+// One line of layout_text, for messages: "constant 'k' (time, 8 bytes at offset 208)", "call
+// result 'words' (array(0 to 3) of integer, 16 bytes)".
 std::string describe(std::string_view line) {
     std::string_view fields[4];
     for (auto& field : fields) {
@@ -44,9 +47,39 @@ std::string describe(std::string_view line) {
         field = line.substr(0, space);
         line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     }
+    if (fields[0] == kResultWord)
+        return "call result '" + std::string(fields[1]) + "' (" + std::string(line) + ", " +
+               std::string(fields[3]) + " bytes)";
     std::string text = std::string(fields[0]) + " '" + std::string(fields[1]) + "' (";
     if (!line.empty() && line != "none") text += std::string(line) + ", ";
     return text + std::string(fields[3]) + " bytes at offset " + std::string(fields[2]) + ")";
+}
+
+// The elaboration calls whose result the callee builds in memory (an array, or a record by its
+// address) and the engine reads as result_type lays it out: the callee's code was compiled for
+// that layout, so result_type is part of the unit's layout.
+template <class Each>
+void for_each_built_result(const UnitData& unit, Each&& each) {
+    for (size_t k = 0; k < unit.elaboration.size(); ++k) {
+        const ElabCall& call = unit.elaboration[k];
+        const char letter = call.signature.empty() ? 'v' : call.signature[0];
+        if (call.result_type && (letter == 'a' || letter == 'p')) each(k, call);
+    }
+}
+
+// Where each line of layout_text after the first comes from: its line in the data file and the
+// item a fault names.
+struct Place {
+    int line;
+    std::string item;
+};
+std::vector<Place> places_of(const UnitData& unit, const Layout& layout) {
+    const std::vector<LayoutSource> sources = layout_sources(unit);
+    std::vector<Place> places;
+    for (size_t k = 0; k < layout.items.size(); ++k)
+        places.push_back({k < sources.size() ? sources[k].line : 0, layout.items[k].name});
+    for_each_built_result(unit, [&](size_t, const ElabCall& call) { places.push_back({call.line, call.label()}); });
+    return places;
 }
 
 std::string c_string_literal(std::string_view text) {
@@ -91,6 +124,19 @@ void put_layout(const UnitData& unit, const Layout& layout, Out&& out) {
         put_layout_shape(k < sources.size() ? sources[k].type : nullptr, out);
         out("\n");
     }
+    // "result <call> <its place among the calls> <bytes> <shape>"
+    for_each_built_result(unit, [&](size_t k, const ElabCall& call) {
+        out(kResultWord);
+        out(" ");
+        out(call.label());
+        out(" ");
+        number(uint32_t(k));
+        out(" ");
+        number(call.result_type->byte_size());
+        out(" ");
+        put_layout_shape(call.result_type.get(), out);
+        out("\n");
+    });
 }
 
 }  // namespace
@@ -147,21 +193,21 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
                             against + "the data file describes a" +
                                 (own[0] == "unit package" ? " package" : "n architecture") + ", the code a" +
                                 (!code.empty() && code[0] == "unit package" ? " package" : "n architecture"));
-    const std::vector<LayoutSource> sources = layout_sources(unit);
-    const auto line_of_item = [&](size_t item) { return item < sources.size() ? sources[item].line : 0; };
+    // Line k of the text (k > 0) comes from places[k - 1].
+    const std::vector<Place> places = places_of(unit, layout);
     if (k < own.size() && k < code.size())
-        throw DataFileError(unit.path, line_of_item(k - 1), layout.items[k - 1].name,
+        throw DataFileError(unit.path, places[k - 1].line, places[k - 1].item,
                             against + "the data file has " + describe(own[k]) + " where the code has " +
                                 describe(code[k]));
     if (k < own.size())
-        throw DataFileError(unit.path, line_of_item(k - 1), layout.items[k - 1].name,
+        throw DataFileError(unit.path, places[k - 1].line, places[k - 1].item,
                             against + "the data file has " + describe(own[k]) + " after the code's last item");
     if (k == code.size())  // the same text under another fingerprint: a program built wrongly
         throw DataFileError(unit.path, 0, unit.name,
                             against + "its fingerprint differs from the program's record of it");
     const std::string missing = describe(code[k]);
-    throw DataFileError(unit.path, layout.items.empty() ? 0 : line_of_item(layout.items.size() - 1),
-                        layout.items.empty() ? unit.name : layout.items.back().name,
+    throw DataFileError(unit.path, places.empty() ? 0 : places.back().line,
+                        places.empty() ? unit.name : places.back().item,
                         against + "the data file ends here, before the code's " + missing);
 }
 

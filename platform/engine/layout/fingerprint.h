@@ -3,7 +3,8 @@
 //
 // didat_layout writes, for the data files a program is built with, a source file that holds
 // each unit's layout as text (one line per record and value: kind, name, place, size and the
-// shape of its type) and registers it when the program starts (nelto_compiled_layouts in
+// shape of its type; and the type of each result an elaboration call's callee builds in memory)
+// and registers it when the program starts (nelto_compiled_layouts in
 // cmake/NeltoLayout.cmake). The engine compares every data file it loads with the compiled
 // layout of its unit; the first item that differs is a data-file error.
 #pragma once
@@ -29,7 +30,9 @@ struct CompiledLayout {
 
 // The layout as text: "unit <kind>", then one line per item in image order,
 // "<kind> <name> <offset> <size> <shape>" (ports are "port", the other signals "signal"; the
-// shape is layout_shape's, "none" for records without a type).
+// shape is layout_shape's, "none" for records without a type), then one line per elaboration
+// call whose callee builds its result in memory (an array, or a record by address),
+// "result <call> <its index among the calls> <size> <shape of result_type>".
 std::string layout_text(const UnitData& unit, const Layout& layout);
 // A hash of layout_text, computed without building the text: what start-up compares.
 uint64_t layout_fingerprint(const UnitData& unit, const Layout& layout);

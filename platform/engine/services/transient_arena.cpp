@@ -8,7 +8,17 @@ namespace {
 constexpr size_t kChunk = 64 * 1024;
 }  // namespace
 
-void* TransientArena::allocate_in_next_chunk(size_t size) {
+void* TransientArena::allocate_in_next_chunk(size_t size, size_t requested) {
+    if (current_ != kRecording) return take(size);
+    current_ = recorded_current_;
+    void* p = take(size);
+    recorded_current_ = current_;
+    current_ = kRecording;
+    blocks_.push_back({static_cast<const std::byte*>(p), requested});
+    return p;
+}
+
+void* TransientArena::take(size_t size) {
     while (current_ < chunks_.size()) {
         Chunk& c = chunks_[current_];
         if (used_ + size <= c.size) {
@@ -43,12 +53,36 @@ void TransientArena::release() {
     chunks_.clear();
     current_ = 0;
     used_ = 0;
+    recorded_current_ = 0;
+    blocks_.clear();
 }
 
 size_t TransientArena::reserved() const {
     size_t total = 0;
     for (const auto& c : chunks_) total += c.size;
     return total;
+}
+
+void TransientArena::begin_recording() {
+    if (current_ == kRecording) return;
+    blocks_.clear();
+    recorded_current_ = current_;
+    current_ = kRecording;
+}
+
+void TransientArena::end_recording() {
+    if (current_ != kRecording) return;
+    current_ = recorded_current_;
+    blocks_.clear();
+}
+
+std::optional<size_t> TransientArena::block_at(const void* p) const {
+    // A result is most often the first block of its call, or one of the last.
+    const auto* at = static_cast<const std::byte*>(p);
+    if (!blocks_.empty() && blocks_.front().data == at) return blocks_.front().size;
+    for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b)
+        if (b->data == at) return b->size;
+    return std::nullopt;
 }
 
 }  // namespace nelto::engine
