@@ -88,8 +88,10 @@ void* allocate_aligned(std::size_t bytes, std::align_val_t alignment) {
     for (;;) {
         if (served)
             if (void* block = arena.allocate_aligned(cache, bytes, std::size_t(alignment))) return block;
+        // posix_memalign takes no alignment below a pointer's.
         void* block = nullptr;
-        if (posix_memalign(&block, std::size_t(alignment), bytes == 0 ? 1 : bytes) == 0) return block;
+        if (posix_memalign(&block, std::max(std::size_t(alignment), sizeof(void*)), bytes == 0 ? 1 : bytes) == 0)
+            return block;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) throw std::bad_alloc();
         handler();

@@ -97,7 +97,7 @@ TEST_F(Arena, FreedNeighboursJoinAndTheUsedPartShrinks) {
 }
 
 TEST_F(Arena, AlignedBlocksKeepTheirAlignment) {
-    for (const std::size_t alignment : {32, 64, 256, 4096})
+    for (const std::size_t alignment : {1, 2, 4, 8, 16, 32, 64, 256, 4096})
         for (const std::size_t size : {1, 40, 100, 700, 3000, 5000}) {
             void* at = arena_.allocate_aligned(cache_, size, alignment);
             ASSERT_NE(at, nullptr);

@@ -1,7 +1,7 @@
 // The heap set up for start-up: a region of the program's own, advised for huge pages and nothing
 // else advised; the threads that ask take their blocks from it, any thread may free them, and
-// what the region cannot hold comes from the C library. Each test needs a process of its own
-// (ctest gives one): the set-up is once per process.
+// what the region cannot hold comes from the C library, aligned as asked. Each test needs a
+// process of its own (ctest gives one): the set-up is once per process.
 #include "startup/heap_setup.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -155,6 +157,46 @@ TEST(HeapSetUp, ServesTheThreadsThatAskAndTakesBlocksBackFromAny) {
     std::vector<char> larger_than_the_region(heap_region().size + 1, 'd');
     EXPECT_FALSE(in_region(larger_than_the_region.data()));
     EXPECT_EQ(larger_than_the_region.back(), 'd');
+}
+
+// Every power of two gives a block, served by the region, by the C library on a thread the region
+// does not serve, and by the C library on a thread it serves once the region is full.
+TEST(HeapSetUp, EveryAlignmentGivesABlockOnEveryPath) {
+    const auto allocate_each = [](const char* path, bool from_region) {
+        SCOPED_TRACE(path);
+        for (std::size_t alignment = 1; alignment <= 8192; alignment *= 2) {
+            // Blocks until one comes from where the path says (with the region full, the free
+            // blocks a thread has in it come first).
+            std::vector<void*> blocks;
+            const auto found = [&] {
+                return !blocks.empty() && (in_region(blocks.back()) == from_region || alignment > 4096);
+            };
+            for (int i = 0; i < 100000 && !found(); ++i) {
+                void* at = nullptr;
+                EXPECT_NO_THROW(at = ::operator new(40, std::align_val_t(alignment))) << alignment;
+                if (!at) break;
+                EXPECT_EQ(std::uintptr_t(at) % alignment, 0u) << alignment;
+                std::memset(at, 1, 40);
+                blocks.push_back(at);
+            }
+            EXPECT_TRUE(found()) << alignment;
+            for (void* at : blocks) ::operator delete(at, std::align_val_t(alignment));
+        }
+        std::pmr::vector<int> numbers(std::pmr::new_delete_resource());
+        EXPECT_NO_THROW(numbers.assign(1000, 7));
+        EXPECT_EQ(numbers.size(), 1000u);
+    };
+    std::thread([&] { allocate_each("a thread the region does not serve", false); }).join();
+    if (!set_up_here()) GTEST_SKIP() << "no region here (no transparent huge pages, or a sanitizer's allocator)";
+    allocate_each("the region", true);
+    std::vector<void*> filling;
+    for (const std::size_t size : {std::size_t(1) << 20, std::size_t(64) << 10, std::size_t(8) << 10})
+        for (void* at = nullptr; !at || in_region(at);) filling.push_back(at = ::operator new(size));
+    allocate_each("the region full", false);
+    for (void* at : filling) ::operator delete(at);
+    void* again = ::operator new(std::size_t(1) << 20);
+    EXPECT_TRUE(in_region(again)) << "pages given back serve again";
+    ::operator delete(again);
 }
 
 // Wherever the system offers no such heap, or an allocator of its own serves the blocks, the
