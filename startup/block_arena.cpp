@@ -67,6 +67,9 @@ void BlockArena::unmap() {
     size_ = pages_ = first_page_ = 0;
     frontier_.store(0, std::memory_order_relaxed);
     free_runs_ = nullptr;
+    for (void*& list : handed_back_) list = nullptr;
+    page_class_ = nullptr;
+    run_pages_ = nullptr;
 }
 
 void* BlockArena::allocate(BlockCache& cache, std::size_t bytes) {
@@ -125,7 +128,7 @@ void* BlockArena::allocate_large(std::size_t bytes) {
     std::lock_guard lock(pages_mutex_);
     const std::size_t first = take_pages(count);
     if (first == npos) return nullptr;
-    page_class_[first + count - 1] = kLargeTail;
+    page_class_[first + count - 1] = kInUse;
     page_class_[first] = kLargeHead;
     run_pages_[first] = std::uint32_t(count);
     return page_address(first);
@@ -191,7 +194,7 @@ void BlockArena::unlink(std::size_t first) {
     auto* run = reinterpret_cast<FreeRun*>(page_address(first));
     (run->previous ? run->previous->next : free_runs_) = run->next;
     if (run->next) run->next->previous = run->previous;
-    page_class_[first] = page_class_[first + run_pages_[first] - 1] = kLargeTail;
+    page_class_[first] = page_class_[first + run_pages_[first] - 1] = kInUse;
 }
 
 void BlockArena::hand_back(BlockCache& cache) {
@@ -210,12 +213,6 @@ void BlockArena::hand_back(BlockCache& cache) {
         *last = handed_back_[size_class];
         handed_back_[size_class] = list;
     }
-}
-
-std::size_t BlockArena::usable_size(const void* block) const {
-    const std::size_t page = page_of(block);
-    const std::uint8_t size_class = page_class_[page];
-    return size_class < BlockCache::kClasses ? size_of(size_class) : run_pages_[page] * kPage;
 }
 
 }  // namespace nelto::startup

@@ -37,10 +37,11 @@ public:
 
     // Maps `capacity` bytes (rounded up to `align`, a power of two at least the page size),
     // starting on a multiple of `align`; with `huge_pages`, asks the kernel to back them with
-    // huge pages (a hint: refused, nothing changes). False when the mapping fails: the arena
-    // then stays empty. Once only.
+    // huge pages (a hint: refused, nothing changes). False when the mapping fails (the arena
+    // then stays empty) or while a region is mapped.
     bool map(std::size_t capacity, std::size_t align, bool huge_pages);
-    // Gives the region back (every block with it).
+    // Gives the region back, every block with it (also those handed back): a later `map` starts
+    // afresh. No thread may be using the arena.
     void unmap();
 
     bool owns(const void* block) const { return std::uintptr_t(block) - base_ < size_; }
@@ -56,15 +57,16 @@ public:
     void* allocate_aligned(BlockCache& cache, std::size_t bytes, std::size_t alignment);
     // Frees a block this arena handed out.
     void release(BlockCache& cache, void* block);
-    // The bytes a block this arena handed out may hold.
-    std::size_t usable_size(const void* block) const;
     // Gives a cache's free blocks and uncarved ones to the threads that allocate next (a
     // thread that ends calls it); the cache is left empty.
     void hand_back(BlockCache& cache);
 
 private:
-    // Page marks beside the size classes.
-    static constexpr std::uint8_t kLargeHead = 0xfd, kLargeTail = 0xfe, kFree = 0xff;
+    // Page marks beside the size classes: the first page of a large block; a page in use on
+    // which no block starts (a large block's last page, and the ends of a free run taken, until
+    // its new owner marks them), which a run given back beside it must not join; the first and
+    // last page of a free run.
+    static constexpr std::uint8_t kLargeHead = 0xfd, kInUse = 0xfe, kFree = 0xff;
     // The first page of a run given back (its last page is marked too, with its length): runs
     // given back side by side are joined, and one that ends at the frontier moves it back.
     struct FreeRun {

@@ -43,6 +43,12 @@ protected:
     void release_all(const std::vector<Block>& blocks) {
         for (const Block& b : blocks) arena_.release(cache_, b.at);
     }
+    static void expect_apart(std::vector<Block> blocks) {
+        std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.at < b.at; });
+        for (size_t k = 1; k < blocks.size(); ++k)
+            EXPECT_LE(std::uintptr_t(blocks[k - 1].at) + std::max<std::size_t>(blocks[k - 1].size, 1),
+                      std::uintptr_t(blocks[k].at));
+    }
 
     BlockArena arena_;
     BlockCache cache_{};
@@ -60,10 +66,7 @@ TEST_F(Arena, BlocksHoldWhatWasAskedAndNeverOverlap) {
         EXPECT_TRUE(std::all_of(bytes, bytes + blocks[k].size, [&](unsigned char c) { return c == (k & 0xff); }))
             << blocks[k].size;
     }
-    std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.at < b.at; });
-    for (size_t k = 1; k < blocks.size(); ++k)
-        EXPECT_LE(std::uintptr_t(blocks[k - 1].at) + std::max<std::size_t>(blocks[k - 1].size, 1),
-                  std::uintptr_t(blocks[k].at));
+    expect_apart(blocks);
     EXPECT_FALSE(arena_.owns(nullptr));
     EXPECT_FALSE(arena_.owns(reinterpret_cast<void*>(arena_.begin() + arena_.size())));
 }
@@ -120,6 +123,29 @@ TEST_F(Arena, UsedUpRegionHandsOutNothing) {
     for (const std::size_t size : {kRegion + 1, ~std::size_t(0), ~std::size_t(0) - BlockArena::kPage})
         EXPECT_EQ(arena_.allocate(cache_, size), nullptr) << size;
     EXPECT_EQ(arena_.allocate_aligned(cache_, ~std::size_t(0), 64), nullptr);
+}
+
+// Once unmapped, nothing of the old region is handed out: the next region starts empty, every
+// block in a page it has handed out.
+TEST_F(Arena, MappedAgainHandsOutOnlyTheNewRegion) {
+    BlockCache ended{};
+    for (const Block& b : allocate_all(ended, kSizes, 8)) arena_.release(ended, b.at);
+    arena_.hand_back(ended);
+    while (arena_.allocate(cache_, 2 * BlockArena::kPage)) {
+    }
+    arena_.unmap();
+    cache_ = {};
+    ASSERT_TRUE(arena_.map(kRegion, BlockArena::kPage, false));
+    std::vector<Block> blocks;
+    for (const std::size_t size : kSizes) {
+        void* at = arena_.allocate(cache_, size);
+        ASSERT_NE(at, nullptr) << size;
+        EXPECT_TRUE(arena_.owns(at)) << size;
+        EXPECT_LT(std::uintptr_t(at) - arena_.begin(), arena_.used()) << size;
+        blocks.push_back({at, size});
+    }
+    expect_apart(blocks);
+    EXPECT_FALSE(arena_.map(kRegion, BlockArena::kPage, false)) << "mapped already";
 }
 
 // Blocks freed on another thread serve the thread that freed them; a thread's free blocks,
