@@ -34,6 +34,10 @@ std::size_t pages_of(int size_class) {
     return std::max<std::size_t>(4, (4 * size_of(size_class) + BlockArena::kPage - 1) / BlockArena::kPage);
 }
 
+std::size_t blocks_per_run(int size_class) { return pages_of(size_class) * BlockArena::kPage / size_of(size_class); }
+
+void*& next_of(void* block) { return *static_cast<void**>(block); }
+
 static_assert(BlockCache::kClasses == kFineClasses + 4 * 4);
 
 }  // namespace
@@ -107,9 +111,12 @@ void* BlockArena::allocate_small(BlockCache& cache, int size_class) {
     std::size_t first;
     {
         std::lock_guard lock(pages_mutex_);
-        // Blocks a thread that ended handed back come first, all of them.
-        if (void* block = std::exchange(handed_back_[size_class], nullptr)) {
-            cache.free[size_class] = *static_cast<void**>(block);
+        // Blocks handed back come first, a run's worth: the rest serve the next thread that asks.
+        if (void* block = handed_back_[size_class]) {
+            void* last = block;
+            for (std::size_t taken = 1; taken < blocks_per_run(size_class) && next_of(last); ++taken) last = next_of(last);
+            handed_back_[size_class] = std::exchange(next_of(last), nullptr);
+            cache.free[size_class] = next_of(block);
             return block;
         }
         first = take_pages(count);

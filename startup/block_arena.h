@@ -58,7 +58,9 @@ public:
     // Frees a block this arena handed out.
     void release(BlockCache& cache, void* block);
     // Gives a cache's free blocks and uncarved ones to the threads that allocate next (a
-    // thread that ends calls it); the cache is left empty.
+    // thread that ends calls it); the cache is left empty. A thread whose cache is empty takes
+    // them a run's worth at a time (what one run of pages of that class holds), so that threads
+    // allocating side by side share them.
     void hand_back(BlockCache& cache);
 
 private:

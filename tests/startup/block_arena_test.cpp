@@ -167,5 +167,28 @@ TEST_F(Arena, BlocksFreedOnOneThreadServeAnother) {
     EXPECT_EQ(arena_.used(), used);
 }
 
+// Threads that start together, each taking many blocks and freeing them, then ending: the blocks
+// handed back are shared among the next ones, so the region stops growing after the first.
+TEST_F(Arena, GenerationsOfThreadsStayFlat) {
+    constexpr int kEach = 3000;
+    std::size_t used_after_first = 0;
+    for (int generation = 0; generation < 10; ++generation) {
+        BlockCache first{}, second{};
+        std::vector<void*> taken;
+        for (int i = 0; i < kEach; ++i) {
+            for (BlockCache* cache : {&first, &second}) {
+                void* at = arena_.allocate(*cache, 48);
+                ASSERT_NE(at, nullptr) << "generation " << generation;
+                taken.push_back(at);
+            }
+        }
+        for (std::size_t k = 0; k < taken.size(); ++k) arena_.release(k % 2 ? second : first, taken[k]);
+        arena_.hand_back(first);
+        arena_.hand_back(second);
+        if (generation == 0) used_after_first = arena_.used();
+        EXPECT_LE(arena_.used(), used_after_first) << "generation " << generation;
+    }
+}
+
 }  // namespace
 }  // namespace nelto::startup

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <latch>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -197,6 +198,38 @@ TEST(HeapSetUp, EveryAlignmentGivesABlockOnEveryPath) {
     void* again = ::operator new(std::size_t(1) << 20);
     EXPECT_TRUE(in_region(again)) << "pages given back serve again";
     ::operator delete(again);
+}
+
+// Served threads started together, two at a time, each holding many blocks at once, then freeing
+// them and ending: the blocks handed back are shared among the next two, so the region stops
+// growing.
+TEST(HeapSetUp, GenerationsOfThreadsStayFlat) {
+    if (!set_up_here()) GTEST_SKIP() << "no region here (no transparent huge pages, or a sanitizer's allocator)";
+    constexpr std::size_t kEach = 3000;
+    std::vector<void*> seen;
+    seen.reserve(2 * 10 * kEach);
+    for (int generation = 0; generation < 10; ++generation) {
+        std::vector<void*> taken[2];
+        for (auto& blocks : taken) blocks.reserve(kEach);
+        std::latch holding(2);
+        const auto work = [&](std::vector<void*>& blocks) {
+            nelto::startup::set_up_thread_heap();
+            for (std::size_t k = 0; k < kEach; ++k) blocks.push_back(::operator new(48));
+            holding.arrive_and_wait();
+            for (void* at : blocks) ::operator delete(at);
+        };
+        std::thread first(work, std::ref(taken[0])), second(work, std::ref(taken[1]));
+        first.join();
+        second.join();
+        for (const auto& blocks : taken) {
+            EXPECT_TRUE(std::all_of(blocks.begin(), blocks.end(), in_region)) << "generation " << generation;
+            seen.insert(seen.end(), blocks.begin(), blocks.end());
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    // Two threads' blocks, and a few runs' worth beyond them (a run holds 341 such blocks): what
+    // a thread takes beyond its need, and runs carved until the blocks handed back sufficed.
+    EXPECT_LE(std::unique(seen.begin(), seen.end()) - seen.begin(), std::ptrdiff_t(2 * kEach + 8 * 341));
 }
 
 // Wherever the system offers no such heap, or an allocator of its own serves the blocks, the
