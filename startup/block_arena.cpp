@@ -169,6 +169,18 @@ void BlockArena::release(BlockCache& cache, void* block) {
     give_back(page, run_pages_[page]);
 }
 
+void BlockArena::release_uncached(void* block) {
+    const std::size_t page = page_of(block);
+    const std::uint8_t size_class = page_class_[page];
+    std::lock_guard lock(pages_mutex_);
+    if (size_class < BlockCache::kClasses) {
+        next_of(block) = handed_back_[size_class];
+        handed_back_[size_class] = block;
+    } else {
+        give_back(page, run_pages_[page]);
+    }
+}
+
 void BlockArena::give_back(std::size_t first, std::size_t count) {
     if (first > first_page_ && page_class_[first - 1] == kFree) {
         const std::size_t before = run_pages_[first - 1];

@@ -2,8 +2,8 @@
 // on memory the program owns, so the program may ask the kernel to back it with huge pages.
 // Blocks up to 4 KB come from size classes, each thread carving its own runs of pages and
 // keeping its own free lists; larger ones are runs of pages, given back for reuse when freed. A
-// block may be freed on any thread. When the region is used up the arena hands out nothing
-// more (the caller falls back to the C library's allocator).
+// block may be freed on any thread, also one that keeps no cache. When the region is used up the
+// arena hands out nothing more (the caller falls back to the C library's allocator).
 #pragma once
 
 #include <atomic>
@@ -55,8 +55,11 @@ public:
     // The same, on a multiple of `alignment` (a power of two); null also when that is more
     // than a page.
     void* allocate_aligned(BlockCache& cache, std::size_t bytes, std::size_t alignment);
-    // Frees a block this arena handed out.
+    // Frees a block this arena handed out, into the cache of the thread that frees it.
     void release(BlockCache& cache, void* block);
+    // Frees a block on a thread that keeps no cache (or no longer does): it goes to the threads
+    // that allocate next. Takes the lock.
+    void release_uncached(void* block);
     // Gives a cache's free blocks and uncarved ones to the threads that allocate next (a
     // thread that ends calls it); the cache is left empty. A thread whose cache is empty takes
     // them a run's worth at a time (what one run of pages of that class holds), so that threads

@@ -54,9 +54,14 @@ void set_up_thread_heap() {
     if (arena.size() == 0) return;
     served = true;
     // When the thread ends, its free blocks go to the threads that go on (a key's destructor: a
-    // thread_local one would have the C library allocate, on this thread, its own heap).
+    // thread_local one would have the C library allocate, on this thread, its own heap). From
+    // then on the region no longer serves the thread: the blocks it frees after that (in other
+    // keys' destructors) go to the arena.
     static pthread_key_t ending;
-    static const bool keyed = pthread_key_create(&ending, [](void*) { arena.hand_back(cache); }) == 0;
+    static const bool keyed = pthread_key_create(&ending, [](void*) {
+                                  served = false;
+                                  arena.hand_back(cache);
+                              }) == 0;
     if (keyed) pthread_setspecific(ending, &cache);
 }
 
@@ -66,7 +71,8 @@ HeapRegion heap_region() { return {reinterpret_cast<const void*>(arena.begin()),
 
 #ifndef NELTO_SANITIZER_ALLOCATES
 // The program's allocation functions: a block from the region on a thread it serves, from the C
-// library otherwise; the usual loop through the new-handler when neither has one.
+// library otherwise; the usual loop through the new-handler when neither has one. A block of the
+// region freed on a thread it does not serve goes back to the arena, to serve again.
 namespace {
 
 using nelto::startup::arena;
@@ -99,8 +105,9 @@ void* allocate_aligned(std::size_t bytes, std::align_val_t alignment) {
 }
 
 void release(void* block) noexcept {
-    if (arena.owns(block)) arena.release(cache, block);
-    else std::free(block);
+    if (!arena.owns(block)) std::free(block);
+    else if (served) arena.release(cache, block);
+    else arena.release_uncached(block);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The start-up heap's arena on a region of its own: every block holds what was asked and none
 // overlaps another, freed blocks serve again before the region grows (whichever thread freed
-// them, and after the thread that held them ended), and a region used up hands out nothing.
+// them, with or without a cache, and after the thread that held them ended, shared among the
+// threads that go on), and a region used up hands out nothing.
 #include "startup/block_arena.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ TEST_F(Arena, MappedAgainHandsOutOnlyTheNewRegion) {
     BlockCache ended{};
     for (const Block& b : allocate_all(ended, kSizes, 8)) arena_.release(ended, b.at);
     arena_.hand_back(ended);
+    arena_.release_uncached(arena_.allocate(cache_, 64));
     while (arena_.allocate(cache_, 2 * BlockArena::kPage)) {
     }
     arena_.unmap();
@@ -187,6 +189,19 @@ TEST_F(Arena, GenerationsOfThreadsStayFlat) {
         arena_.hand_back(second);
         if (generation == 0) used_after_first = arena_.used();
         EXPECT_LE(arena_.used(), used_after_first) << "generation " << generation;
+    }
+}
+
+// Blocks freed on threads that keep no cache serve again, small and large, round after round.
+TEST_F(Arena, BlocksFreedWithoutACacheServeAgain) {
+    std::size_t used_after_first = 0;
+    for (int round = 0; round < 10; ++round) {
+        const std::vector<Block> blocks = allocate_all(kSizes, 8);
+        std::thread([&] {
+            for (const Block& b : blocks) arena_.release_uncached(b.at);
+        }).join();
+        if (round == 0) used_after_first = arena_.used();
+        EXPECT_LE(arena_.used(), used_after_first) << "round " << round;
     }
 }
 

@@ -1,16 +1,18 @@
 // The heap set up for start-up: a region of the program's own, advised for huge pages and nothing
-// else advised; the threads that ask take their blocks from it, any thread may free them, and
-// what the region cannot hold comes from the C library, aligned as asked. Each test needs a
-// process of its own (ctest gives one): the set-up is once per process.
+// else advised; the threads that ask take their blocks from it, any thread may free them (and the
+// blocks serve again), and what the region cannot hold comes from the C library, aligned as
+// asked. Each test needs a process of its own (ctest gives one): the set-up is once per process.
 #include "startup/heap_setup.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <latch>
 #include <map>
 #include <memory>
@@ -198,6 +200,47 @@ TEST(HeapSetUp, EveryAlignmentGivesABlockOnEveryPath) {
     void* again = ::operator new(std::size_t(1) << 20);
     EXPECT_TRUE(in_region(again)) << "pages given back serve again";
     ::operator delete(again);
+}
+
+// The main thread's blocks freed on another thread serve it again, round after round, whether the
+// region does not serve that thread or did until it handed its blocks back (glibc runs the keys'
+// destructors in the order the keys were made: the test's key, made after the set-up's, frees
+// the blocks after the hand-back).
+TEST(HeapSetUp, BlocksFreedOnUnservedThreadsServeAgain) {
+    if (!set_up_here()) GTEST_SKIP() << "no region here (no transparent huge pages, or a sanitizer's allocator)";
+    using Blocks = std::vector<void*>;
+    const auto free_all = [](void* blocks) {
+        for (void* at : *static_cast<Blocks*>(blocks)) ::operator delete(at);
+    };
+    const auto unserved = [&](Blocks& blocks) { std::thread([&] { free_all(&blocks); }).join(); };
+    const auto after_hand_back = [&](Blocks& blocks) {
+        std::thread([&] {
+            nelto::startup::set_up_thread_heap();
+            static pthread_key_t key;
+            static const bool keyed = pthread_key_create(&key, free_all) == 0;
+            ASSERT_TRUE(keyed);
+            pthread_setspecific(key, &blocks);
+        }).join();
+    };
+    constexpr std::size_t kBlocks = 1000;
+    for (const std::size_t size : {64, 3000}) {
+        for (const auto& [name, free_elsewhere] :
+             std::vector<std::pair<const char*, std::function<void(Blocks&)>>>{{"unserved", unserved},
+                                                                                 {"after its hand-back", after_hand_back}}) {
+            SCOPED_TRACE(std::string(name) + ", " + std::to_string(size) + " bytes");
+            Blocks seen;
+            seen.reserve(10 * kBlocks);
+            for (int round = 0; round < 10; ++round) {
+                Blocks blocks;
+                for (std::size_t k = 0; k < kBlocks; ++k) blocks.push_back(::operator new(size));
+                for (void* at : blocks) ASSERT_TRUE(in_region(at));
+                seen.insert(seen.end(), blocks.begin(), blocks.end());
+                free_elsewhere(blocks);
+            }
+            std::sort(seen.begin(), seen.end());
+            EXPECT_LE(std::unique(seen.begin(), seen.end()) - seen.begin(), std::ptrdiff_t(2 * kBlocks));
+        }
+    }
 }
 
 // Served threads started together, two at a time, each holding many blocks at once, then freeing
