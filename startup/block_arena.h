@@ -50,7 +50,9 @@ public:
     // The region's bytes up to the furthest page handed out so far.
     std::size_t used() const { return frontier_.load(std::memory_order_relaxed) * kPage; }
 
-    // A block of at least `bytes`, or null when the region is used up (or not mapped).
+    // A block of at least `bytes`, or null when the region is used up (or not mapped). Once a
+    // run of some number of pages could not be found, runs as long or longer are not looked for
+    // until pages are given back.
     void* allocate(BlockCache& cache, std::size_t bytes);
     // The same, on a multiple of `alignment` (a power of two); null also when that is more
     // than a page.
@@ -83,6 +85,8 @@ private:
     char* page_address(std::size_t page) const { return reinterpret_cast<char*>(base_ + page * kPage); }
     // `count` pages in a row, or npos when the region has none; under the lock.
     std::size_t take_pages(std::size_t count);
+    // Whether `count` pages are known not to be had: a run as long failed, none came back since.
+    bool known_short(std::size_t count) const { return count >= smallest_failed_.load(std::memory_order_relaxed); }
     void give_back(std::size_t first, std::size_t count);  // under the lock
     void link(std::size_t first, std::size_t count);
     void unlink(std::size_t first);
@@ -100,9 +104,15 @@ private:
     // of a large block at its first page, of a free run at its first and last.
     std::uint8_t* page_class_ = nullptr;
     std::uint32_t* run_pages_ = nullptr;
+    // The lock is for the page runs and the handed-back lists. The fewest pages a run could not
+    // be found for since pages last came back (written under the lock, read before it too: a
+    // stale value only sends one allocation to the C library, or one through the lock).
     std::mutex pages_mutex_;
     FreeRun* free_runs_ = nullptr;
-    void* handed_back_[BlockCache::kClasses] = {};  // per size class, a list of free blocks
+    std::atomic<std::size_t> smallest_failed_{~std::size_t(0)};
+    // Per size class, a list of free blocks handed back (written under the lock; read before it
+    // as smallest_failed_ is).
+    std::atomic<void*> handed_back_[BlockCache::kClasses] = {};
 };
 
 }  // namespace nelto::startup

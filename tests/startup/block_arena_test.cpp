@@ -1,7 +1,7 @@
 // The start-up heap's arena on a region of its own: every block holds what was asked and none
 // overlaps another, freed blocks serve again before the region grows (whichever thread freed
 // them, with or without a cache, and after the thread that held them ended, shared among the
-// threads that go on), and a region used up hands out nothing.
+// threads that go on), and a region used up hands out nothing until pages come back.
 #include "startup/block_arena.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +124,33 @@ TEST_F(Arena, UsedUpRegionHandsOutNothing) {
     for (const std::size_t size : {kRegion + 1, ~std::size_t(0), ~std::size_t(0) - BlockArena::kPage})
         EXPECT_EQ(arena_.allocate(cache_, size), nullptr) << size;
     EXPECT_EQ(arena_.allocate_aligned(cache_, ~std::size_t(0), 64), nullptr);
+}
+
+// A run that could not be found is not looked for again until pages come back, but shorter runs
+// still are, and small blocks handed back still serve.
+TEST_F(Arena, UsedUpRegionServesWhatFitsAndWhatComesBack) {
+    constexpr std::size_t kPage = BlockArena::kPage;
+    BlockCache other{};
+    void* small = arena_.allocate(other, 64);
+    std::vector<void*> blocks;
+    while (void* at = arena_.allocate(cache_, 2 * kPage)) blocks.push_back(at);
+    // Holes of two pages, every other block: nothing of three pages fits.
+    for (std::size_t k = 0; k + 1 < blocks.size(); k += 2) arena_.release(cache_, blocks[k]);
+    EXPECT_EQ(arena_.allocate(cache_, 3 * kPage), nullptr);
+    EXPECT_EQ(arena_.allocate(cache_, 4 * kPage), nullptr);
+    void* fits = arena_.allocate(cache_, 2 * kPage);
+    EXPECT_NE(fits, nullptr);
+    EXPECT_EQ(arena_.allocate(cache_, 3 * kPage), nullptr);
+    // A block given back between two holes joins them: six pages.
+    arena_.release(cache_, blocks[1]);
+    EXPECT_EQ(arena_.allocate(cache_, 4 * kPage), blocks[0]);
+
+    // A thread with no run of small blocks needs four pages, which are not there; a small block
+    // freed on another thread serves it.
+    EXPECT_EQ(arena_.allocate(cache_, 64), nullptr);
+    EXPECT_EQ(arena_.allocate(cache_, 64), nullptr);
+    arena_.release_uncached(small);
+    EXPECT_EQ(arena_.allocate(cache_, 64), small);
 }
 
 // Once unmapped, nothing of the old region is handed out: the next region starts empty, every
