@@ -1,14 +1,17 @@
 // The start-up heap's arena on a region of its own: every block holds what was asked and none
 // overlaps another, freed blocks serve again before the region grows (whichever thread freed
 // them, with or without a cache, and after the thread that held them ended, shared among the
-// threads that go on), and a region used up hands out nothing until pages come back.
+// threads that go on), a region used up hands out nothing until pages come back, and threads
+// allocating and freeing each other's blocks side by side never get a block twice.
 #include "startup/block_arena.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -230,6 +233,109 @@ TEST_F(Arena, BlocksFreedWithoutACacheServeAgain) {
         if (round == 0) used_after_first = arena_.used();
         EXPECT_LE(arena_.used(), used_after_first) << "round " << round;
     }
+}
+
+// Threads allocating, freeing their own blocks and each other's (through a shared pile), some
+// with no cache, and ending while others still hold their blocks, in two waves: every block keeps
+// what its owner wrote into it until it is freed, so none was handed out twice.
+TEST(ArenaThreads, BlocksStayTheirOwnersAcrossThreads) {
+    BlockArena arena;
+    ASSERT_TRUE(arena.map(std::size_t(32) << 20, BlockArena::kPage, false));
+    struct Stamped {
+        unsigned char* at;
+        std::size_t size;
+        std::uint64_t stamp;
+    };
+    std::mutex pile_mutex;
+    std::vector<Stamped> pile;
+    std::atomic<int> refused{0}, spoilt{0};
+    const auto fill = [](unsigned char* at, std::size_t size, std::uint64_t stamp) {
+        std::memcpy(at, &stamp, sizeof stamp);
+        std::memset(at + sizeof stamp, int(stamp & 0xff), size - sizeof stamp);
+    };
+    const auto intact = [](const Stamped& b) {
+        std::uint64_t stamp;
+        std::memcpy(&stamp, b.at, sizeof stamp);
+        return stamp == b.stamp && std::all_of(b.at + sizeof stamp, b.at + b.size, [&](unsigned char c) {
+                   return c == (b.stamp & 0xff);
+               });
+    };
+    const auto check = [&](const Stamped& b) {
+        if (!intact(b)) ++spoilt;
+    };
+    // Thread `id` runs `steps` steps; with `cached` false it frees through the arena alone.
+    const auto work = [&](std::uint64_t id, int steps, bool cached) {
+        static constexpr std::size_t kSizesHere[] = {8, 24, 48, 100, 256, 600, 2000, 4096, 5000, 12000};
+        BlockCache cache{};
+        std::vector<Stamped> held;
+        std::uint64_t random = id * 0x9e3779b97f4a7c15 + 1;
+        const auto next = [&] {
+            random ^= random << 13;
+            random ^= random >> 7;
+            random ^= random << 17;
+            return random;
+        };
+        const auto free_one = [&](const Stamped& b) {
+            check(b);
+            if (cached) arena.release(cache, b.at);
+            else arena.release_uncached(b.at);
+        };
+        for (int step = 0; step < steps; ++step) {
+            const std::uint64_t r = next();
+            const std::size_t size = kSizesHere[r % std::size(kSizesHere)];
+            void* at = cached && r % 7 == 0 ? arena.allocate_aligned(cache, size, std::size_t(1) << (r >> 8) % 13)
+                       : cached            ? arena.allocate(cache, size)
+                                           : nullptr;
+            if (cached && !at) ++refused;
+            if (at) {
+                const Stamped b{static_cast<unsigned char*>(at), size, id << 32 | std::uint64_t(step)};
+                fill(b.at, b.size, b.stamp);
+                held.push_back(b);
+            }
+            if (held.size() > 40 || (!held.empty() && r % 5 == 0)) {
+                const std::size_t k = (r >> 16) % held.size();
+                const Stamped b = held[k];
+                held[k] = held.back();
+                held.pop_back();
+                if (r % 3 == 0) {
+                    check(b);
+                    const std::lock_guard lock(pile_mutex);
+                    pile.push_back(b);
+                } else {
+                    free_one(b);
+                }
+            }
+            if (r % 4 == 0) {
+                std::vector<Stamped> others;
+                {
+                    const std::lock_guard lock(pile_mutex);
+                    const std::size_t n = std::min<std::size_t>(pile.size(), 8);
+                    others.assign(pile.end() - std::ptrdiff_t(n), pile.end());
+                    pile.resize(pile.size() - n);
+                }
+                for (const Stamped& b : others) free_one(b);
+            }
+        }
+        // What is still held goes to the pile, for threads that go on (or the test) to free.
+        {
+            const std::lock_guard lock(pile_mutex);
+            pile.insert(pile.end(), held.begin(), held.end());
+        }
+        arena.hand_back(cache);
+    };
+    for (int wave = 0; wave < 2; ++wave) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 6; ++t)
+            threads.emplace_back(work, std::uint64_t(wave * 8 + t + 1), 1500 * (t % 3 + 1), t != 5);
+        for (std::thread& thread : threads) thread.join();
+    }
+    for (const Stamped& b : pile) {
+        check(b);
+        arena.release_uncached(b.at);
+    }
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(spoilt.load(), 0);
+    arena.unmap();
 }
 
 }  // namespace
