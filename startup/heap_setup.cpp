@@ -23,7 +23,8 @@ constinit BlockArena arena;
 constinit thread_local BlockCache cache{};
 constinit thread_local bool served = false;
 
-// The size of a transparent huge page as the kernel gives it, 0 when it offers none.
+// The size of a transparent huge page as the kernel gives it, 0 when it knows none (the size is
+// given also while they are switched off).
 std::size_t huge_page_size() {
     const int fd = ::open("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
