@@ -117,7 +117,8 @@ void* BlockArena::allocate_small(BlockCache& cache, int size_class) {
         // Blocks handed back come first, a run's worth: the rest serve the next thread that asks.
         if (void* block = handed_back.load(std::memory_order_relaxed)) {
             void* last = block;
-            for (std::size_t taken = 1; taken < blocks_per_run(size_class) && next_of(last); ++taken) last = next_of(last);
+            for (std::size_t taken = 1, most = blocks_per_run(size_class); taken < most && next_of(last); ++taken)
+                last = next_of(last);
             handed_back.store(std::exchange(next_of(last), nullptr), std::memory_order_relaxed);
             cache.free[size_class] = next_of(block);
             return block;

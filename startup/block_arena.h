@@ -104,11 +104,12 @@ private:
     // of a large block at its first page, of a free run at its first and last.
     std::uint8_t* page_class_ = nullptr;
     std::uint32_t* run_pages_ = nullptr;
-    // The lock is for the page runs and the handed-back lists. The fewest pages a run could not
-    // be found for since pages last came back (written under the lock, read before it too: a
-    // stale value only sends one allocation to the C library, or one through the lock).
+    // The lock is for the page runs and the handed-back lists.
     std::mutex pages_mutex_;
     FreeRun* free_runs_ = nullptr;
+    // The fewest pages a run could not be found for since pages last came back (written under
+    // the lock, read before it too: a stale value only sends one allocation to the C library, or
+    // one through the lock).
     std::atomic<std::size_t> smallest_failed_{~std::size_t(0)};
     // Per size class, a list of free blocks handed back (written under the lock; read before it
     // as smallest_failed_ is).

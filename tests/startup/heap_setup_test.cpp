@@ -212,21 +212,26 @@ TEST(HeapSetUp, BlocksFreedOnUnservedThreadsServeAgain) {
     const auto free_all = [](void* blocks) {
         for (void* at : *static_cast<Blocks*>(blocks)) ::operator delete(at);
     };
-    const auto unserved = [&](Blocks& blocks) { std::thread([&] { free_all(&blocks); }).join(); };
-    const auto after_hand_back = [&](Blocks& blocks) {
-        std::thread([&] {
-            nelto::startup::set_up_thread_heap();
-            static pthread_key_t key;
-            static const bool keyed = pthread_key_create(&key, free_all) == 0;
-            ASSERT_TRUE(keyed);
-            pthread_setspecific(key, &blocks);
-        }).join();
+    struct Freer {
+        const char* name;
+        std::function<void(Blocks&)> free_elsewhere;
+    };
+    const Freer freers[] = {
+        {"a thread the region does not serve", [&](Blocks& blocks) { std::thread([&] { free_all(&blocks); }).join(); }},
+        {"a served thread, after its hand-back",
+         [&](Blocks& blocks) {
+             std::thread([&] {
+                 nelto::startup::set_up_thread_heap();
+                 static pthread_key_t key;
+                 static const bool keyed = pthread_key_create(&key, free_all) == 0;
+                 ASSERT_TRUE(keyed);
+                 pthread_setspecific(key, &blocks);
+             }).join();
+         }},
     };
     constexpr std::size_t kBlocks = 1000;
     for (const std::size_t size : {64, 3000}) {
-        for (const auto& [name, free_elsewhere] :
-             std::vector<std::pair<const char*, std::function<void(Blocks&)>>>{{"unserved", unserved},
-                                                                                 {"after its hand-back", after_hand_back}}) {
+        for (const auto& [name, free_elsewhere] : freers) {
             SCOPED_TRACE(std::string(name) + ", " + std::to_string(size) + " bytes");
             Blocks seen;
             seen.reserve(10 * kBlocks);
