@@ -34,6 +34,10 @@ std::size_t pages_of(int size_class) {
     return std::max<std::size_t>(4, (4 * size_of(size_class) + BlockArena::kPage - 1) / BlockArena::kPage);
 }
 
+std::size_t blocks_per_run(int size_class) { return pages_of(size_class) * BlockArena::kPage / size_of(size_class); }
+
+void*& next_of(void* block) { return *static_cast<void**>(block); }
+
 static_assert(BlockCache::kClasses == kFineClasses + 4 * 4);
 
 }  // namespace
@@ -67,6 +71,10 @@ void BlockArena::unmap() {
     size_ = pages_ = first_page_ = 0;
     frontier_.store(0, std::memory_order_relaxed);
     free_runs_ = nullptr;
+    smallest_failed_.store(npos, std::memory_order_relaxed);
+    for (auto& list : handed_back_) list.store(nullptr, std::memory_order_relaxed);
+    page_class_ = nullptr;
+    run_pages_ = nullptr;
 }
 
 void* BlockArena::allocate(BlockCache& cache, std::size_t bytes) {
@@ -101,12 +109,18 @@ void* BlockArena::allocate_in_class(BlockCache& cache, int size_class) {
 
 void* BlockArena::allocate_small(BlockCache& cache, int size_class) {
     const std::size_t count = pages_of(size_class);
+    std::atomic<void*>& handed_back = handed_back_[size_class];
+    if (!handed_back.load(std::memory_order_relaxed) && known_short(count)) return nullptr;
     std::size_t first;
     {
         std::lock_guard lock(pages_mutex_);
-        // Blocks a thread that ended handed back come first, all of them.
-        if (void* block = std::exchange(handed_back_[size_class], nullptr)) {
-            cache.free[size_class] = *static_cast<void**>(block);
+        // Blocks handed back come first, a run's worth: the rest serve the next thread that asks.
+        if (void* block = handed_back.load(std::memory_order_relaxed)) {
+            void* last = block;
+            for (std::size_t taken = 1, most = blocks_per_run(size_class); taken < most && next_of(last); ++taken)
+                last = next_of(last);
+            handed_back.store(std::exchange(next_of(last), nullptr), std::memory_order_relaxed);
+            cache.free[size_class] = next_of(block);
             return block;
         }
         first = take_pages(count);
@@ -122,16 +136,18 @@ void* BlockArena::allocate_small(BlockCache& cache, int size_class) {
 
 void* BlockArena::allocate_large(std::size_t bytes) {
     const std::size_t count = (bytes + kPage - 1) / kPage;
+    if (known_short(count)) return nullptr;
     std::lock_guard lock(pages_mutex_);
     const std::size_t first = take_pages(count);
     if (first == npos) return nullptr;
-    page_class_[first + count - 1] = kLargeTail;
+    page_class_[first + count - 1] = kInUse;
     page_class_[first] = kLargeHead;
     run_pages_[first] = std::uint32_t(count);
     return page_address(first);
 }
 
 std::size_t BlockArena::take_pages(std::size_t count) {
+    if (known_short(count)) return npos;
     // The first run given back that is long enough; what it has beyond them stays free.
     for (FreeRun* run = free_runs_; run; run = run->next) {
         const std::size_t first = page_of(run);
@@ -142,7 +158,10 @@ std::size_t BlockArena::take_pages(std::size_t count) {
         return first;
     }
     const std::size_t first = frontier_.load(std::memory_order_relaxed);
-    if (count > pages_ - first) return npos;
+    if (count > pages_ - first) {
+        smallest_failed_.store(count, std::memory_order_relaxed);
+        return npos;
+    }
     frontier_.store(first + count, std::memory_order_relaxed);
     return first;
 }
@@ -159,7 +178,20 @@ void BlockArena::release(BlockCache& cache, void* block) {
     give_back(page, run_pages_[page]);
 }
 
+void BlockArena::release_uncached(void* block) {
+    const std::size_t page = page_of(block);
+    const std::uint8_t size_class = page_class_[page];
+    std::lock_guard lock(pages_mutex_);
+    if (size_class < BlockCache::kClasses) {
+        next_of(block) = handed_back_[size_class].load(std::memory_order_relaxed);
+        handed_back_[size_class].store(block, std::memory_order_relaxed);
+    } else {
+        give_back(page, run_pages_[page]);
+    }
+}
+
 void BlockArena::give_back(std::size_t first, std::size_t count) {
+    smallest_failed_.store(npos, std::memory_order_relaxed);
     if (first > first_page_ && page_class_[first - 1] == kFree) {
         const std::size_t before = run_pages_[first - 1];
         first -= before;
@@ -191,7 +223,7 @@ void BlockArena::unlink(std::size_t first) {
     auto* run = reinterpret_cast<FreeRun*>(page_address(first));
     (run->previous ? run->previous->next : free_runs_) = run->next;
     if (run->next) run->next->previous = run->previous;
-    page_class_[first] = page_class_[first + run_pages_[first] - 1] = kLargeTail;
+    page_class_[first] = page_class_[first + run_pages_[first] - 1] = kInUse;
 }
 
 void BlockArena::hand_back(BlockCache& cache) {
@@ -207,15 +239,9 @@ void BlockArena::hand_back(BlockCache& cache) {
         void** last = static_cast<void**>(list);
         while (*last) last = static_cast<void**>(*last);
         std::lock_guard lock(pages_mutex_);
-        *last = handed_back_[size_class];
-        handed_back_[size_class] = list;
+        *last = handed_back_[size_class].load(std::memory_order_relaxed);
+        handed_back_[size_class].store(list, std::memory_order_relaxed);
     }
-}
-
-std::size_t BlockArena::usable_size(const void* block) const {
-    const std::size_t page = page_of(block);
-    const std::uint8_t size_class = page_class_[page];
-    return size_class < BlockCache::kClasses ? size_of(size_class) : run_pages_[page] * kPage;
 }
 
 }  // namespace nelto::startup

@@ -23,7 +23,8 @@ constinit BlockArena arena;
 constinit thread_local BlockCache cache{};
 constinit thread_local bool served = false;
 
-// The size of a transparent huge page as the kernel gives it, 0 when it offers none.
+// The size of a transparent huge page as the kernel gives it, 0 when it knows none (the size is
+// given also while they are switched off).
 std::size_t huge_page_size() {
     const int fd = ::open("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
@@ -54,9 +55,14 @@ void set_up_thread_heap() {
     if (arena.size() == 0) return;
     served = true;
     // When the thread ends, its free blocks go to the threads that go on (a key's destructor: a
-    // thread_local one would have the C library allocate, on this thread, its own heap).
+    // thread_local one would have the C library allocate, on this thread, its own heap). From
+    // then on the region no longer serves the thread: the blocks it frees after that (in other
+    // keys' destructors) go to the arena.
     static pthread_key_t ending;
-    static const bool keyed = pthread_key_create(&ending, [](void*) { arena.hand_back(cache); }) == 0;
+    static const bool keyed = pthread_key_create(&ending, [](void*) {
+                                  served = false;
+                                  arena.hand_back(cache);
+                              }) == 0;
     if (keyed) pthread_setspecific(ending, &cache);
 }
 
@@ -66,7 +72,8 @@ HeapRegion heap_region() { return {reinterpret_cast<const void*>(arena.begin()),
 
 #ifndef NELTO_SANITIZER_ALLOCATES
 // The program's allocation functions: a block from the region on a thread it serves, from the C
-// library otherwise; the usual loop through the new-handler when neither has one.
+// library otherwise; the usual loop through the new-handler when neither has one. A block of the
+// region freed on a thread it does not serve goes back to the arena, to serve again.
 namespace {
 
 using nelto::startup::arena;
@@ -88,8 +95,10 @@ void* allocate_aligned(std::size_t bytes, std::align_val_t alignment) {
     for (;;) {
         if (served)
             if (void* block = arena.allocate_aligned(cache, bytes, std::size_t(alignment))) return block;
+        // posix_memalign takes no alignment below a pointer's.
         void* block = nullptr;
-        if (posix_memalign(&block, std::size_t(alignment), bytes == 0 ? 1 : bytes) == 0) return block;
+        if (posix_memalign(&block, std::max(std::size_t(alignment), sizeof(void*)), bytes == 0 ? 1 : bytes) == 0)
+            return block;
         const std::new_handler handler = std::get_new_handler();
         if (!handler) throw std::bad_alloc();
         handler();
@@ -97,8 +106,9 @@ void* allocate_aligned(std::size_t bytes, std::align_val_t alignment) {
 }
 
 void release(void* block) noexcept {
-    if (arena.owns(block)) arena.release(cache, block);
-    else std::free(block);
+    if (!arena.owns(block)) std::free(block);
+    else if (served) arena.release(cache, block);
+    else arena.release_uncached(block);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // and asks the kernel to back with huge pages (`startup/block_arena.h`), on the threads that
 // ask for it; the rest, and everything once the region is used up, from the C library's
 // allocator. The region stays for the run: the design lies in it, and the run's few blocks
-// reuse what start-up freed. Where the system offers no transparent huge pages, or a sanitizer
-// serves the blocks, nothing changes.
+// reuse what start-up freed. It is set up wherever the kernel knows transparent huge pages (it
+// gives their size), also where they are switched off (`enabled` set to `never`, or for the
+// process): the region then lies on 4 KB pages, and its blocks, cheaper to hand out than the C
+// library's, still shorten start-up a little. Where the kernel has no transparent huge pages at
+// all, or a sanitizer serves the blocks, nothing changes.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +21,8 @@ namespace nelto::startup {
 void set_up_heap(std::size_t expected = 0);
 
 // Serves the calling thread's blocks from the region too (a helper thread that allocates much
-// calls it first). Nothing when there is no region.
+// calls it first); when the thread ends, its free blocks go to the threads that go on and the
+// region serves it no longer. Nothing when there is no region.
 void set_up_thread_heap();
 
 // The region's start and size: 0 and 0 when there is none.
