@@ -59,7 +59,8 @@ void end_run_outputs() noexcept {
     if (progress_enabled) std::fputs("\r\033[K", stderr);
 }
 
-// However the run ends, nothing refers to its recorder afterwards.
+// However the run ends, nothing refers to its recorder afterwards. (Memory running out after
+// the waveform is finished finds it closed: the ending leaves it as it is.)
 struct RunOutputsScope {
     ~RunOutputsScope() {
         set_out_of_memory_ending(nullptr);
@@ -182,11 +183,9 @@ int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
     std::string waveform_error;
     if (recorder) {
         finish_recording(*recorder);
-        active_recorder = nullptr;
         recording_ok(*recorder, waveform_error);
     }
     if (progress_enabled) std::fputs("\r\033[K", stderr);
-    set_out_of_memory_ending(nullptr);
 
     const std::string where = "@" + format_time(e.kernel.now) + "+" + std::to_string(e.kernel.delta);
     int32_t code = e.failed || e.worst_severity >= severity_error || end == RunEnd::stopped ? 1 : 0;
