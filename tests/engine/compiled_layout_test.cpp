@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 using fixture::process_table_of;
 using nelto::engine::DataFileError;
+using nelto::engine::LayoutItem;
 using nelto::testbench::TestBench;
 
 namespace {
@@ -97,6 +99,15 @@ int line_of(const std::string& text, const std::string& piece) {
     return at == std::string::npos ? -1 : 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
 }
 
+// A refusal that sets the data file's side against the code's says what differs: the two sides
+// are never the same text.
+void expect_sides_differ(const std::string& detail) {
+    const std::string has = "the data file has ", where = " where the code has ";
+    const size_t from = detail.find(has), to = detail.find(where);
+    if (from == std::string::npos || to == std::string::npos) return;
+    EXPECT_NE(detail.substr(from + has.size(), to - from - has.size()), detail.substr(to + where.size())) << detail;
+}
+
 TEST(CompiledLayout, EditsOfWhatTheCodeReachesAreRefused) {
     compile_once();
     struct Case {
@@ -148,6 +159,7 @@ TEST(CompiledLayout, EditsOfWhatTheCodeReachesAreRefused) {
             EXPECT_NE(e.detail().find("the unit's code was compiled against another layout: "), std::string::npos)
                 << e.what();
             EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
+            expect_sides_differ(e.detail());
         }
     }
 }
@@ -180,7 +192,7 @@ const std::string kCalls = R"d(format = 1
 unit = "fx_layout_calls"
 kind = "architecture"
 source = "fx_layout_calls.vhd"
-subprograms = 2
+subprograms = 3
 [[elaborate]]
 name = "pair"
 table = "own"
@@ -211,7 +223,7 @@ Pair* pair_of(char*, int32_t lo, int32_t hi) {
     *pair = {lo, hi};
     return pair;
 }
-const auto kCallSubprograms = qni::make_subprogram_table(&two_words, &pair_of);
+const auto kCallSubprograms = qni::make_subprogram_table(&two_words, &pair_of, &two_words);
 
 void compile_calls_once() {
     static const auto unit = nelto::engine::parse_unit(kCalls, "fx_layout_calls.didat");
@@ -238,7 +250,8 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
     compile_calls_once();
     const std::string words = "array(0 to 1) of std_logic_vector(3 downto 0)";
     const std::string code_words =
-        " where the code has call result 'words' (array(0 to 1) of array(3 downto 0) of std_ulogic, 8 bytes)";
+        " where the code has the result of subprogram 0 of the unit's own table (array(0 to 1) of array(3 downto 0) "
+        "of std_ulogic, 8 bytes)";
     const struct {
         const char* what;
         std::string find, replace;
@@ -246,15 +259,21 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
         std::string message;
     } cases[] = {
         {"array elements of another kind of the same size", words, "array(0 to 1) of integer", "words",
-         "the data file has call result 'words' (array(0 to 1) of integer, 8 bytes)" + code_words},
-        {"wider array elements", words, "array(0 to 1) of std_logic_vector(7 downto 0)", "words",
-         "the data file has call result 'words' (array(0 to 1) of array(7 downto 0) of std_ulogic, 16 bytes)" +
+         "the data file has the result of subprogram 0 of the unit's own table (array(0 to 1) of integer, 8 bytes)" +
              code_words},
+        {"wider array elements", words, "array(0 to 1) of std_logic_vector(7 downto 0)", "words",
+         "the data file has the result of subprogram 0 of the unit's own table (array(0 to 1) of array(7 downto 0) "
+         "of std_ulogic, 16 bytes)" + code_words},
         {"a record field of another kind", "record(lo: integer, hi: integer)", "record(lo: bit, hi: integer)", "pair",
-         "the data file has call result 'pair' (record(0: bit; 4: integer; 8 bytes), 8 bytes) where the code has "
-         "call result 'pair' (record(0: integer; 4: integer; 8 bytes), 8 bytes)"},
-        {"the array call removed", kCalls.substr(kCalls.find("[[elaborate]]\nname = \"words\"")), "", "pair",
-         "the data file ends here, before the code's call result 'words'"},
+         "the data file has the result of subprogram 1 of the unit's own table (record(0: bit; 4: integer; 8 bytes), "
+         "8 bytes) where the code has the result of subprogram 1 of the unit's own table (record(0: integer; 4: "
+         "integer; 8 bytes), 8 bytes)"},
+        {"the array call removed", kCalls.substr(kCalls.find("[[elaborate]]\nname = \"words\"")), "", "fx_layout_calls",
+         "the data file has no call for the result of subprogram 0 of the unit's own table (array(0 to 1) of "
+         "array(3 downto 0) of std_ulogic, 8 bytes)"},
+        {"the array call made of another subprogram", "position = 0", "position = 2", "words",
+         "the data file has the result of subprogram 2 of the unit's own table (array(0 to 1) of array(3 downto 0) "
+         "of std_ulogic, 8 bytes), which the code has not"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,10 +285,13 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
             ADD_FAILURE() << "accepted";
         } catch (const DataFileError& e) {
             EXPECT_EQ(e.item(), c.item) << e.what();
-            EXPECT_EQ(e.line(), line_of(text, "name = \"" + std::string(c.item) + "\"")) << e.what();
+            // The unit (line 0) where no call of the file is at fault.
+            const bool unit = std::string(c.item) == "fx_layout_calls";
+            EXPECT_EQ(e.line(), unit ? 0 : line_of(text, "name = \"" + std::string(c.item) + "\"")) << e.what();
             EXPECT_NE(e.detail().find("the unit's code was compiled against another layout: " + c.message),
                       std::string::npos)
                 << e.what();
+            expect_sides_differ(e.detail());
         }
     }
     // Its arguments' values are the data file's to change.
@@ -278,6 +300,235 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
         bench.add_unit(edited_calls("{ int = 2 }", "{ int = 3 }"), nullptr, kCallSubprograms.entries);
         bench.elaborate("fx_layout_calls");
     });
+}
+
+// A unit whose calls pass what their callees read without bounds (`d`: the eight bytes of two
+// words) or by address (`p`: a record), beside calls that build an array of words, one of
+// integers and a record, and an ordinary call.
+const std::string kArgs = R"d(format = 1
+unit = "fx_layout_args"
+kind = "architecture"
+source = "fx_layout_args.vhd"
+subprograms = 6
+[[types]]
+name = "pair_t"
+type = "record(lo: integer, hi: integer)"
+[[types]]
+name = "words_t"
+type = "array(0 to 1) of std_logic_vector(3 downto 0)"
+[[constants]]
+name = "given"
+type = "pair_t"
+value = [4, 5]
+[[constants]]
+name = "skewed"
+type = "record(lo: integer, hi: boolean)"
+value = [4, true]
+[[constants]]
+name = "ints"
+type = "array(0 to 1) of integer"
+value = [1, 2]
+[[constants]]
+name = "nothing"
+type = "std_logic_vector(-1 downto 0)"
+value = ""
+[[constants]]
+name = "pattern"
+type = "words_t"
+value = ["0101", "1111"]
+[[constants]]
+name = "ones"
+type = "integer"
+value = 0
+[[constants]]
+name = "pair_sum"
+type = "integer"
+value = 0
+[[constants]]
+name = "twice"
+type = "integer"
+value = 0
+[[elaborate]]
+name = "pair"
+table = "own"
+position = 1
+signature = "p(p,i,i)"
+args = [{ image = "self" }, { int = 7 }, { int = 9 }]
+result_type = "pair_t"
+[[elaborate]]
+name = "words"
+table = "own"
+position = 0
+signature = "a(p,o,i)"
+args = [{ image = "self" }, { int = 3 }]
+result_type = "words_t"
+[[elaborate]]
+name = "numbers"
+table = "own"
+position = 5
+signature = "a(p,o,i)"
+args = [{ image = "self" }, { int = 3 }]
+result_type = "array(0 to 1) of integer"
+[[elaborate]]
+table = "own"
+position = 4
+signature = "i(p,i)"
+args = [{ image = "self" }, { int = 21 }]
+result = { constant = "twice" }
+result_type = "integer"
+[[elaborate]]
+table = "own"
+position = 2
+signature = "i(p,d)"
+args = [{ image = "self" },
+        { result = "words" }]
+result = { constant = "ones" }
+result_type = "integer"
+[[elaborate]]
+table = "own"
+position = 3
+signature = "i(p,p)"
+args = [{ image = "self" },
+        { constant = "given", address = true }]
+result = { constant = "pair_sum" }
+result_type = "integer"
+)d";
+
+// The ones among the eight std_ulogic bytes of two words ('1' is 3).
+int32_t ones_in(char*, const char* words) { return int32_t(std::count(words, words + 8, char(3))); }
+int32_t sum_of(char*, const Pair* pair) { return pair->lo * 100 + pair->hi; }
+int32_t twice(char*, int32_t value) { return 2 * value; }
+char* two_numbers(char*, vector_bounds* out, int32_t value) {
+    auto* numbers = static_cast<int32_t*>(qni_get_transient_memory(8));
+    numbers[0] = numbers[1] = value;
+    *out = {0, 1, 1, 2};
+    return reinterpret_cast<char*>(numbers);
+}
+const auto kArgSubprograms =
+    qni::make_subprogram_table(&two_words, &pair_of, &ones_in, &sum_of, &twice, &two_numbers);
+
+void compile_args_once() {
+    static const auto unit = nelto::engine::parse_unit(kArgs, "fx_layout_args.didat");
+    static const auto compiled = nelto::engine::compute_layout(unit);
+    static const std::string text = nelto::engine::layout_text(unit, compiled);
+    static const nelto::engine::CompiledLayout layout{"fx_layout_args",
+                                                      nelto::engine::layout_fingerprint(unit, compiled), text.c_str()};
+    static const bool registered = nelto::engine::register_compiled_layouts(&layout, 1, false);
+    (void)registered;
+}
+
+std::string edited_args(const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string text = kArgs;
+    for (const auto& [find, replace] : edits) {
+        const size_t at = text.find(find);
+        EXPECT_NE(at, std::string::npos) << find;
+        if (at != std::string::npos) text.replace(at, find.size(), replace);
+    }
+    return text;
+}
+
+int32_t constant_of(TestBench& bench, const char* name) {
+    int32_t value;
+    std::memcpy(&value, bench.image("") + fixture::offset("fx_layout_args", LayoutItem::Kind::constant, name), 4);
+    return value;
+}
+
+// What a callee reads without bounds or by address is part of the layout as the data file
+// passes it: its size and the kind of its innermost elements (the whole record for a record).
+// An argument that differs in either is refused when the file is read, on the argument's line,
+// with what the data file passes and what the code reads: the callee would read past it, or
+// read its bytes as what they are not.
+TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
+    compile_args_once();
+    const std::string words = "{ result = \"words\" }", given = "{ constant = \"given\", address = true }";
+    const std::string reads_words =
+        " where the code has argument 2 of subprogram 2 of the unit's own table (8 bytes of std_ulogic)";
+    const std::string reads_pair = " where the code has argument 2 of subprogram 3 of the unit's own table (8 bytes "
+                                   "of record(0: integer; 4: integer; 8 bytes))";
+    const struct {
+        const char* what;
+        std::string find, replace;
+        std::string message;
+    } cases[] = {
+        {"one element short", words, "{ vector = \"0101111\" }",
+         "the data file has argument 2 of subprogram 2 of the unit's own table (array(6 downto 0) of std_ulogic: 7 "
+         "bytes of std_ulogic)" + reads_words},
+        {"no bytes", words, "{ constant = \"nothing\" }",
+         "(array(-1 downto 0) of std_ulogic: 0 bytes of std_ulogic)" + reads_words},
+        {"a short literal", words, "{ vector = \"0101\" }",
+         "(array(3 downto 0) of std_ulogic: 4 bytes of std_ulogic)" + reads_words},
+        {"a string of as many bytes", words, "{ string = \"abcdefgh\" }",
+         "(array(1 to 8) of character: 8 bytes of character)" + reads_words},
+        {"a constant of another type of as many bytes", words, "{ constant = \"ints\" }",
+         "(array(0 to 1) of integer: 8 bytes of integer)" + reads_words},
+        {"an earlier result of another type of as many bytes", words, "{ result = \"numbers\" }",
+         "(array(0 to 1) of integer: 8 bytes of integer)" + reads_words},
+        {"the address of another record of as many bytes", given, "{ constant = \"skewed\", address = true }",
+         "the data file has argument 2 of subprogram 3 of the unit's own table (record(0: integer; 4: boolean; 8 "
+         "bytes): 8 bytes of record(0: integer; 4: boolean; 8 bytes))" + reads_pair},
+        {"the address of an array for a record", given, "{ constant = \"ints\", address = true }",
+         "(array(0 to 1) of integer: 8 bytes of integer)" + reads_pair},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = edited_args({{c.find, c.replace}});
+        TestBench bench;
+        try {
+            bench.add_unit(text, nullptr, kArgSubprograms.entries);
+            bench.elaborate("fx_layout_args");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.item(), c.find == words ? "ones" : "pair_sum") << e.what();
+            EXPECT_EQ(e.line(), line_of(text, c.replace)) << e.what();
+            EXPECT_NE(e.detail().find("the unit's code was compiled against another layout: "), std::string::npos)
+                << e.what();
+            EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
+            expect_sides_differ(e.detail());
+        }
+    }
+}
+
+// What passes the same bytes as the same elements is taken, and so is any call that builds or
+// reads nothing in memory, repeated or added, and the calls in another order: the layout holds
+// what each callee lays out, not where its call stands.
+TEST(CompiledLayout, ArgumentsOfTheSizeAndElementsTheCalleeReadsAreTaken) {
+    compile_args_once();
+    const std::string words = "{ result = \"words\" }";
+    const std::string twice_call = kArgs.substr(kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 4"),
+                                                kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 2") -
+                                                    kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 4"));
+    const std::string ones_call = kArgs.substr(kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 2"),
+                                               kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 3") -
+                                                   kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 2"));
+    const std::string pair_sum_call = kArgs.substr(kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 3"));
+    const std::string first_call = "[[elaborate]]\nname = \"pair\"";
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;
+        int32_t ones, pair_sum;
+    } cases[] = {
+        {"as built", {}, 8, 405},
+        {"a literal of eight std_logic", {{words, "{ vector = \"01010000\" }"}}, 2, 405},
+        {"a constant of the words' type", {{words, "{ constant = \"pattern\" }"}}, 6, 405},
+        {"an earlier record result for the constant's address",
+         {{"{ constant = \"given\", address = true }", "{ result = \"pair\" }"}}, 8, 709},
+        {"an ordinary call repeated", {{twice_call, twice_call + twice_call}}, 8, 405},
+        {"an ordinary call added before the array results", {{first_call, twice_call + first_call}}, 8, 405},
+        {"a call that reads an argument repeated", {{ones_call, ones_call + ones_call}}, 8, 405},
+        {"the calls that read arguments in the other order", {{pair_sum_call, ""}, {ones_call, pair_sum_call + ones_call}},
+         8, 405},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestBench bench;
+        EXPECT_NO_THROW({
+            bench.add_unit(edited_args(c.edits), nullptr, kArgSubprograms.entries);
+            bench.elaborate("fx_layout_args");
+        });
+        EXPECT_EQ(constant_of(bench, "twice"), 42);
+        EXPECT_EQ(constant_of(bench, "ones"), c.ones);
+        EXPECT_EQ(constant_of(bench, "pair_sum"), c.pair_sum);
+    }
 }
 
 }  // namespace

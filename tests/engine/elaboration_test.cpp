@@ -597,6 +597,7 @@ TEST_F(Elaboration, CallResultsAreReadOnlyAsTheCalleeBuiltThem) {
         const char* refusal;      // the message; empty: stored, and the next callee read it
         int seen = 0;             // what the next callee made of it
         const char* at = "name = \"w\"";  // the text whose line the refusal names
+        bool read = true;         // a later callee reads it
     };
     const std::string memory = "a(p,o,i)";
     const std::string words = " elements in 8 bytes, 2 bytes each, where result_type declares elements of ";
@@ -620,6 +621,8 @@ TEST_F(Elaboration, CallResultsAreReadOnlyAsTheCalleeBuiltThem) {
         {"words in static storage", 2, "array(3 downto 0) of std_logic_vector(1 downto 0)",
          "the callee's result is not a block of transient memory taken in the call, so its size is unknown and it "
          "is not read"},
+        {"words of no elements in static storage: nothing to read", 2,
+         "array(3 downto 0) of std_logic_vector(-1 downto 0)", "", 0, "name = \"w\"", false},
         {"a record as the callee builds it", 4, "record(lo: integer, hi: integer)", "", 709},
         {"a record of a field more", 4, "record(lo: integer, hi: integer, more: integer)",
          "the callee returned a record of 8 bytes where result_type declares 12 bytes: "
@@ -639,9 +642,11 @@ TEST_F(Elaboration, CallResultsAreReadOnlyAsTheCalleeBuiltThem) {
             "[[elaborate]]\nname = \"w\"\ntable = \"own\"\nposition = " + std::to_string(c.position) +
             "\nsignature = \"" + (record ? "p(p,i,i)" : memory) + "\"\nargs = [{ image = \"self\" }, " +
             (record ? "{ int = 7 }, { int = 9 }" : "{ int = 3 }") + "]\nresult_type = \"" + c.result_type + "\"\n" +
-            "[[elaborate]]\ntable = \"own\"\nposition = " + (record ? "5" : "3") + "\nsignature = \"i(p," +
-            (record ? "p" : "d") + ")\"\nargs = [{ image = \"self\" }, { result = \"w\" }]\n" +
-            "result = { constant = \"seen\" }\nresult_type = \"integer\"\n";
+            (!c.read ? std::string()
+                     : "[[elaborate]]\ntable = \"own\"\nposition = " + std::string(record ? "5" : "3") +
+                           "\nsignature = \"i(p," + (record ? "p" : "d") +
+                           ")\"\nargs = [{ image = \"self\" }, { result = \"w\" }]\n" +
+                           "result = { constant = \"seen\" }\nresult_type = \"integer\"\n");
         const std::string refusal = c.refusal;
         TestBench local;
         try {
@@ -660,6 +665,37 @@ TEST_F(Elaboration, CallResultsAreReadOnlyAsTheCalleeBuiltThem) {
             EXPECT_NE(e.detail().find(refusal), std::string::npos) << e.what();
             EXPECT_NE(refusal, "") << e.what();
         }
+    }
+}
+
+// A call's faults name it one way in every message: by its name, else its target's, else its
+// signature (an unnamed call was once named '').
+TEST_F(Elaboration, CallsAreNamedAlikeInEveryFault) {
+    const struct {
+        const char* what;
+        std::string fields;  // the call's own
+        const char* label;
+    } cases[] = {
+        {"a named call", "name = \"w\"\n", "w"},
+        {"an unnamed call with a target", "result = { constant = \"memory\" }\n", "memory"},
+        {"an unnamed call without one", "", "a(p,o,i)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text =
+            "format = 1\nunit = \"fx_named\"\nkind = \"architecture\"\nsource = \"fx_named.vhd\"\nsubprograms = 6\n"
+            "[[variables]]\nname = \"memory\"\ntype = \"array(2 downto 0) of std_logic_vector(1 downto 0)\"\n"
+            "[[elaborate]]\n" + c.fields + "table = \"own\"\nposition = 0\nsignature = \"a(p,o,i)\"\n"
+            "args = [{ image = \"self\" }, { int = 3 }]\nresult_type = \"array(2 downto 0) of std_logic_vector(1 downto 0)\"\n";
+        TestBench local;
+        local.add_unit(text, nullptr, kBuiltSubprograms.entries);
+        local.elaborate("fx_named");
+        EXPECT_TRUE(local.stopped());
+        ASSERT_EQ(local.reports().size(), 1u);
+        EXPECT_NE(local.reports()[0].message.find("elaboration call '" + std::string(c.label) +
+                                                  "' returned 4 elements where 3 were expected"),
+                  std::string::npos)
+            << local.reports()[0].message;
     }
 }
 

@@ -212,7 +212,7 @@ TEST(DataRoot, ElaborationCallsThatDoNotFitTheirCalleeAreRefused) {
              "table = \"" + utility + "\"\nposition = 102\nsignature = \"b(p,i)\"\nargs = [\n" + image_line,
              "table = \"nopkg\"\nposition = 102\nsignature = \"b(p,i)\"\nargs = [\n  { image = \"nopkg\" },\n"
              "  { param = \"c_add_mode\" },",
-             249, "'b(p,i)': unknown package 'nopkg' (not registered)"},
+             249, "'add_mode_decoded': unknown package 'nopkg' (not registered)"},
             {"a boolean result for an enumeration", adder,
              "result = { constant = \"add_mode_decoded\" }\nresult_type = \"add_kind\"",
              "result = { constant = \"add_mode_decoded\" }\nresult_type = \"boolean\"", 258,
@@ -254,11 +254,10 @@ TEST(DataRoot, ElaborationCallResultsLaidOutOtherwiseThanTheirCalleeBuildsThemAr
         return "array(8191 downto 0) of std_logic_vector(" + std::to_string(elements - 1) + " downto 0)";
     };
     const auto refused = [](int elements) {
-        return "'file_contents': the unit's code was compiled against another layout: the data file has call result "
-               "'file_contents' (array(8191 downto 0) of array(" + std::to_string(elements - 1) +
-               " downto 0) of std_ulogic, " + std::to_string(8192 * elements) +
-               " bytes) where the code has call result 'file_contents' (array(8191 downto 0) of array(1 downto 0) "
-               "of std_ulogic, 16384 bytes)";
+        const std::string result = "the result of subprogram 16 of the unit's own table (array(8191 downto 0) of array(";
+        return "'file_contents': the unit's code was compiled against another layout: the data file has " + result +
+               std::to_string(elements - 1) + " downto 0) of std_ulogic, " + std::to_string(8192 * elements) +
+               " bytes) where the code has " + result + "1 downto 0) of std_ulogic, 16384 bytes)";
     };
     const std::pair<const char*, int> words[] = {{"wider words", 256}, {"words of three", 3}, {"narrower words", 1}};
     std::vector<RefusedEdit> edits;
@@ -266,6 +265,87 @@ TEST(DataRoot, ElaborationCallResultsLaidOutOtherwiseThanTheirCalleeBuildsThemAr
         edits.push_back({what, block_ram, declared, "result_type = \"" + words_of(elements) + "\"", 1307,
                          refused(elements)});
     expect_edits_refused("nelto_built", edits);
+}
+
+// The block RAM's call that fills its data memory reads the initialisation file's words without
+// bounds, as the 16,384 std_logic elements its code was compiled to read: an argument of fewer
+// bytes (one element short, none at all, a short literal) or of other elements (a string) is
+// refused on the argument's line, before any call is made. (Passed as it stood, the callee read
+// past it: the memory's last bit, or the whole memory, came from whatever followed.)
+TEST(DataRoot, ElaborationCallArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
+    const std::string block_ram = kDesign + "dolmin/a_3489060177_1501512296.didat";
+    const std::string passed = "{ param = \"init_data\" }, { result = \"file_contents\" }]";
+    const auto pass = [](const std::string& argument) { return "{ param = \"init_data\" }, " + argument + "]"; };
+    const auto refused = [](const std::string& type, int bytes, const std::string& element) {
+        const std::string argument = "argument 5 of subprogram 17 of the unit's own table (";
+        return "'data_memory': the unit's code was compiled against another layout: the data file has " + argument +
+               type + ": " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + " of " + element +
+               ") where the code has " + argument + "16384 bytes of std_ulogic)";
+    };
+    expect_edits_refused(
+        "nelto_arguments",
+        {
+            {"one element short", block_ram, passed, pass("{ vector = \"" + std::string(16383, '0') + "\" }"), 1319,
+             refused("array(16382 downto 0) of std_ulogic", 16383, "std_ulogic")},
+            {"a constant of no bytes", block_ram, passed, pass("{ constant = \"parity_memory\" }"), 1319,
+             refused("array(2047 downto 0) of array(-1 downto 0) of std_ulogic", 0, "std_ulogic")},
+            {"a short literal", block_ram, passed, pass("{ vector = \"0101\" }"), 1319,
+             refused("array(3 downto 0) of std_ulogic", 4, "std_ulogic")},
+            {"a string", block_ram, passed, pass("{ string = \"abc\" }"), 1319,
+             refused("array(1 to 3) of character", 3, "character")},
+            {"one element", block_ram, passed, pass("{ vector = \"0\" }"), 1319,
+             refused("array(0 downto 0) of std_ulogic", 1, "std_ulogic")},
+        });
+}
+
+// Edits the compiled code reads alike are taken: the block RAM's data memory filled from a
+// literal of as many std_logic elements (all '0': the run goes on, with bits 1 and 0 of every
+// instruction cleared), a call of slice 12 repeated (it computes its constant again), a call
+// added before the calls that build an array (the run is the same).
+TEST(DataRoot, ElaborationCallEditsThatTheCodeReadsAlikeAreTaken) {
+    const fs::path root = fs::temp_directory_path() / ("nelto_taken_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const std::string slice_0 = kDesign + "dolmin/a_3489060177_1501512296.didat";
+    const std::string slice_12 = kDesign + "dolmin/a_0362698194_1501512296.didat";
+    const std::string data_bits_a = "# data bits of port A\n", data_bits_b = "# data bits of port B\n";
+    const std::string slice_12_text = read_text(root / slice_12);
+    const size_t from = slice_12_text.find(data_bits_a), to = slice_12_text.find(data_bits_b);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string data_bits_call = slice_12_text.substr(from, to - from);
+    const struct {
+        const char* what;
+        std::string file, find, replace;
+        bool same_run;
+    } edits[] = {
+        {"16,384 zeros for the initialisation file's words", slice_0,
+         "{ param = \"init_data\" }, { result = \"file_contents\" }]",
+         "{ param = \"init_data\" }, { vector = \"" + std::string(16384, '0') + "\" }]", false},
+        {"a call repeated", slice_12, data_bits_b, data_bits_call + data_bits_b, true},
+        {"a call added before the first", slice_12, "# the wider port's width",
+         data_bits_call + "# the wider port's width", true},
+    };
+    const std::string options = "--stop-time=2us --vcd=run.vcd";
+    const Result reference = run_in(root, options);
+    ASSERT_EQ(reference.exit_code, 0) << reference.out;
+    const std::string waveform = read_text(root / "run.vcd");
+    const auto without_date = [](std::string text) { return text.erase(0, text.find("$version")); };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const std::string original = read_text(root / e.file);
+        std::string edited = original;
+        const size_t at = edited.find(e.find);
+        ASSERT_NE(at, std::string::npos) << e.find;
+        edited.replace(at, e.find.size(), e.replace);
+        write_text(root / e.file, edited);
+        const Result r = run_in(root, options);
+        write_text(root / e.file, original);
+        EXPECT_EQ(r.exit_code, 0) << r.out;
+        EXPECT_EQ(r.out, reference.out);
+        EXPECT_EQ(without_date(read_text(root / "run.vcd")) == without_date(waveform), e.same_run);
+    }
+    fs::remove_all(root);
 }
 
 // A netlist that breaks the language's port-mode rules is refused before anything runs: a

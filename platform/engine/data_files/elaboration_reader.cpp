@@ -209,6 +209,7 @@ private:
         };
 
         CallArg arg;
+        arg.line = line_of(table);
         if (kind == "int" || kind == "enum") {
             const bool is_int = kind == "int";
             expect_letter(is_int ? "i" : "b", is_int ? "an int" : "an enum");
@@ -234,11 +235,13 @@ private:
             expect_letter("ad", "a " + std::string(kind));
             arg.kind = CallArg::Kind::vector;
             arg.literal = literal(a, kind, item);
+            arg.type = arg.literal.type;
         } else if (kind == "param") {
             arg.kind = CallArg::Kind::parameter;
             arg.name = name_in("param");
             const NamedObject* obj = names_.find(arg.name);
             if (!obj || obj->cls != ObjectClass::parameter) fail("'" + arg.name + "' is not a parameter of this unit");
+            arg.type = obj->decl->type;
             if (!fits(letter, *obj->decl->type))
                 fail("parameter '" + arg.name + "' (" + describe_type(*obj->decl->type) + ") cannot be passed as " +
                      letter_name(letter));
@@ -250,6 +253,7 @@ private:
             if (!obj || (obj->cls != ObjectClass::constant && obj->cls != ObjectClass::variable &&
                          obj->cls != ObjectClass::table))
                 fail("'" + arg.name + "' is not a constant, variable or table of this unit");
+            arg.type = obj->decl->type;
             if (arg.address)
                 expect_letter("p", "an address");
             else if (!fits(letter, *obj->decl->type) || letter == 'p')
@@ -261,6 +265,7 @@ private:
             const auto it = results_.find(arg.name);
             if (it == results_.end()) fail("no earlier call is named '" + arg.name + "'");
             if (!it->second) fail("the call '" + arg.name + "' has no result value");
+            arg.type = it->second;
             if (!fits(letter, *it->second))
                 fail("the result of '" + arg.name + "' (" + describe_type(*it->second) + ") cannot be passed as " +
                      letter_name(letter));

@@ -208,6 +208,8 @@ struct CallArg {
     Value literal;  // Kind::vector
     std::string name;
     bool address = false;
+    TypeRef type;  // the type of what is passed: the literal, parameter, constant or earlier result
+    int line = 0;  // the argument's line in the data file
 };
 
 struct CallTarget {

@@ -224,7 +224,7 @@ public:
     void run(const ElabCall& call) {
         auto it = invokers().find(call.signature);
         if (it == invokers().end())
-            throw DataFileError(unit_.path, call.line, call.name.empty() ? call.signature : call.name,
+            throw DataFileError(unit_.path, call.line, call.label(),
                                 "no invoker for signature '" + call.signature + "'");
         qni_subprogram fn = target_function(call);
         char result_kind = call.signature[0];
@@ -239,11 +239,11 @@ public:
                 continue;
             }
             if (next >= call.args.size())
-                throw DataFileError(unit_.path, call.line, call.name, "too few arguments for the signature");
+                throw DataFileError(unit_.path, call.line, call.label(), "too few arguments for the signature");
             add_argument(call, call.args[next++], letter, args);
         }
         if (next != call.args.size())
-            throw DataFileError(unit_.path, call.line, call.name, "too many arguments for the signature");
+            throw DataFileError(unit_.path, call.line, call.label(), "too many arguments for the signature");
 
         Engine& e = engine();
         e.current_instance = &inst_;
@@ -255,7 +255,7 @@ public:
             const RecordedCall recorded(e.transient);
             CallResult r = it->second(fn, args);
             if (const std::string held = e.release_held(); !held.empty())
-                fail_run("elaboration call " + (call.name.empty() ? call.signature : "'" + call.name + "'") +
+                fail_run("elaboration call '" + call.label() + "'" +
                          " returned without giving back " + held);
             store_result(call, result_kind, r, out_bounds);
         }
@@ -269,7 +269,7 @@ private:
         const std::string& unit_name = call.package.empty() ? unit_.name : call.package;
         auto reg = e.units.find(unit_name);
         if (reg == e.units.end())
-            throw DataFileError(unit_.path, call.line, call.name.empty() ? call.signature : call.name,
+            throw DataFileError(unit_.path, call.line, call.label(),
                                 "unknown package '" + unit_name + "' (not registered)");
         // A package's image (and so its data file and tables) is checked when it is built.
         if (!call.package.empty()) call_package(call, unit_name);
@@ -280,7 +280,7 @@ private:
     // not a registered package is the call's fault.
     qni_instance* call_package(const ElabCall& call, const std::string& name) {
         Engine& e = engine();
-        const std::string& item = call.name.empty() ? call.signature : call.name;
+        const std::string& item = call.label();
         if (!e.units.count(name) && name != kStdStandardName)
             throw DataFileError(unit_.path, call.line, item, "unknown package '" + name + "' (not registered)");
         if (e.unit(name).kind != UnitKind::package)
@@ -289,7 +289,7 @@ private:
     }
 
     [[noreturn]] void mismatch(const ElabCall& call, char letter, const std::string& what) {
-        throw DataFileError(unit_.path, call.line, call.name,
+        throw DataFileError(unit_.path, call.line, call.label(),
                             "argument " + what + " does not fit signature letter '" + std::string(1, letter) + "'");
     }
 
@@ -393,14 +393,14 @@ private:
         h.type = call.result_type;
         std::vector<uint8_t> bytes;
         if (kind == 'a') {
-            if (!type.is_array()) throw DataFileError(unit_.path, call.line, call.name, "array result into a scalar");
+            if (!type.is_array()) throw DataFileError(unit_.path, call.line, call.label(), "array result into a scalar");
             uint32_t length = uint32_t(out_bounds.length < 0 ? 0 : out_bounds.length);
             uint32_t per_index = type.element ? type.element->scalar_count() : 1;
             size_t size = size_t(length) * per_index * type.scalar_size();
             if (length != uint32_t(type.range.length()))
-                fail_run("elaboration call '" + call.name + "' returned " + std::to_string(length) +
+                fail_run("elaboration call '" + call.label() + "' returned " + std::to_string(length) +
                          " elements where " + std::to_string(type.range.length()) + " were expected");
-            if (length != 0)  // a null array is not read
+            if (size != 0)  // a null array, or elements of no bytes, is not read
                 check_block(call, r, size, [&](size_t block) {
                     const Type& element = *type.element;
                     std::string text = "the callee returned " + std::to_string(length) + " elements in " +
@@ -415,9 +415,9 @@ private:
             bytes.assign(h.data, h.data + size);
         } else if (kind == 'p') {  // a record, built by the callee, copied here
             if (type.kind != Type::Kind::record)
-                throw DataFileError(unit_.path, call.line, call.name, "record result into another type");
+                throw DataFileError(unit_.path, call.line, call.label(), "record result into another type");
             const auto* record = reinterpret_cast<const char*>(uintptr_t(r.bits));
-            if (!record) fail_run("elaboration call '" + call.name + "' returned no record");
+            if (!record) fail_run("elaboration call '" + call.label() + "' returned no record");
             check_block(call, r, type.record_size, [&](size_t block) {
                 return "the callee returned a record of " + bytes_text(block) + " where result_type declares " +
                        bytes_text(type.record_size) + ": " + layout_shape(&type);

@@ -70,7 +70,7 @@ std::string c_signature_of(const std::string& signature) {
 }
 
 qni_subprogram registered_subprogram(const UnitData& caller, const ElabCall& call, const UnitRegistration& owner) {
-    const std::string item = call.name.empty() ? call.signature : call.name;
+    const std::string& item = call.label();
     const std::string table = "the subprogram table of " + owner.name;
     if (!owner.subprograms)
         throw DataFileError(caller.path, call.line, item, "calls " + table + ", but " + owner.name +

@@ -1,7 +1,10 @@
 #include "platform/engine/layout/fingerprint.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -38,47 +41,182 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
-// One line of layout_text, for messages: "constant 'k' (time, 8 bytes at offset 208)", "call
-// result 'words' (array(0 to 3) of integer, 16 bytes)".
-std::string describe(std::string_view line) {
-    std::string_view fields[4];
-    for (auto& field : fields) {
-        const size_t space = line.find(' ');
-        field = line.substr(0, space);
-        line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    }
-    if (fields[0] == kResultWord)
-        return "call result '" + std::string(fields[1]) + "' (" + std::string(line) + ", " +
-               std::string(fields[3]) + " bytes)";
-    std::string text = std::string(fields[0]) + " '" + std::string(fields[1]) + "' (";
-    if (!line.empty() && line != "none") text += std::string(line) + ", ";
-    return text + std::string(fields[3]) + " bytes at offset " + std::string(fields[2]) + ")";
-}
-
-// The elaboration calls whose result the callee builds in memory (an array, or a record by its
-// address) and the engine reads as result_type lays it out: the callee's code was compiled for
-// that layout, so result_type is part of the unit's layout.
-template <class Each>
-void for_each_built_result(const UnitData& unit, Each&& each) {
-    for (size_t k = 0; k < unit.elaboration.size(); ++k) {
-        const ElabCall& call = unit.elaboration[k];
-        const char letter = call.signature.empty() ? 'v' : call.signature[0];
-        if (call.result_type && (letter == 'a' || letter == 'p')) each(k, call);
-    }
-}
-
-// Where each line of layout_text after the first comes from: its line in the data file and the
-// item a fault names.
+// Where a line of layout_text after the first comes from: its line in the data file, the item
+// a fault names and, for an argument, the type the data file passes.
 struct Place {
     int line;
     std::string item;
+    const Type* passed = nullptr;
 };
+
+// What the callees of a unit's elaboration calls were compiled to build or read in memory, laid
+// out as the data file says: each result an `a` or `p` result builds, and each argument read
+// without bounds (`d`) or by address (`p`, other than an image). A line is keyed by the callee
+// (its table and position) and the argument's place, not by the call: calls that build or read
+// nothing in memory, a call repeated, and the calls' order leave the lines as they are.
+//   "result <table> <position> <bytes> <shape of result_type>"
+//   "argument <table> <position> <argument> <bytes> <shape of its innermost element>"
+// (<table> is the unit's own name for its own table). Sorted, each line once.
+struct CalleeLine {
+    std::string text;
+    Place place;  // the first call in file order that gives it
+};
+
+constexpr std::string_view kArgumentWord = "argument";
+
+// The innermost element of an array (a record or a scalar): what the callee reads the bytes as.
+const Type* innermost(const Type* type) {
+    while (type && type->is_array() && type->element) type = type->element.get();
+    return type;
+}
+
+std::vector<CalleeLine> callee_lines(const UnitData& unit) {
+    struct Keyed {
+        std::string_view table;
+        int position;
+        int argument;  // 0 for the result
+        CalleeLine line;
+    };
+    std::vector<Keyed> keyed;
+    for (const ElabCall& call : unit.elaboration) {
+        const std::string_view table = call.package.empty() ? std::string_view(unit.name) : call.package;
+        const auto add = [&](int argument, const Type& type, const Type* shape, Place place) {
+            std::string text(argument ? kArgumentWord : kResultWord);
+            text += ' ';
+            text += table;
+            text += ' ' + std::to_string(call.position);
+            if (argument) text += ' ' + std::to_string(argument);
+            text += ' ' + std::to_string(type.byte_size()) + ' ';
+            put_layout_shape(shape, [&](std::string_view piece) { text += piece; });
+            keyed.push_back({table, call.position, argument, {std::move(text), std::move(place)}});
+        };
+        const char result = call.signature.empty() ? 'v' : call.signature[0];
+        if (call.result_type && (result == 'a' || result == 'p'))
+            add(0, *call.result_type, call.result_type.get(), {call.line, call.label()});
+        // The arguments' letters: the signature's after the result, without the engine's 'o'.
+        size_t next = 0;
+        for (size_t k = 2; k + 1 < call.signature.size() && next < call.args.size(); k += 2) {
+            const char letter = call.signature[k];
+            if (letter == 'o') continue;
+            const CallArg& arg = call.args[next++];
+            if ((letter == 'd' || letter == 'p') && arg.kind != CallArg::Kind::image && arg.type)
+                add(int(next), *arg.type, innermost(arg.type.get()),
+                    {arg.line ? arg.line : call.line, call.label(), arg.type.get()});
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.table, a.position, a.argument, a.line.text) <
+               std::tie(b.table, b.position, b.argument, b.line.text);
+    });
+    std::vector<CalleeLine> lines;
+    lines.reserve(keyed.size());
+    for (Keyed& k : keyed)
+        if (lines.empty() || lines.back().text != k.line.text) lines.push_back(std::move(k.line));
+    return lines;
+}
+
+std::vector<std::string_view> fields_of(std::string_view line, size_t count, std::string_view& rest) {
+    std::vector<std::string_view> fields;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t space = line.find(' ');
+        fields.push_back(line.substr(0, space));
+        line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    }
+    rest = line;
+    return fields;
+}
+
+std::string bytes_text(std::string_view count) {
+    return std::string(count) + (count == "1" ? " byte" : " bytes");
+}
+
+// One line of layout_text, for messages: "constant 'k' (time, 8 bytes at offset 208)", "the result
+// of subprogram 16 of its own table (array(0 to 3) of integer, 16 bytes)", "argument 5 of
+// subprogram 17 of package 'p' (16384 bytes of std_ulogic)". `passed`: the type the data file
+// passes for an argument, shown beside what it reads as. Every field of the line is in the text,
+// so two lines that differ are never described alike.
+std::string describe(std::string_view line, const UnitData& unit, const Type* passed = nullptr) {
+    std::string_view rest;
+    const std::string_view word = line.substr(0, line.find(' '));
+    if (word == kResultWord || word == kArgumentWord) {
+        const bool argument = word == kArgumentWord;
+        const auto f = fields_of(line, argument ? 5 : 4, rest);
+        const std::string callee = "subprogram " + std::string(f[2]) + " of " +
+                                   (f[1] == unit.name ? std::string("the unit's own table")
+                                                      : "package '" + std::string(f[1]) + "'");
+        if (!argument) return "the result of " + callee + " (" + std::string(rest) + ", " + bytes_text(f[3]) + ")";
+        std::string text = "argument " + std::string(f[3]) + " of " + callee + " (";
+        if (passed) text += layout_shape(passed) + ": ";
+        return text + bytes_text(f[4]) + " of " + std::string(rest) + ")";
+    }
+    const auto f = fields_of(line, 4, rest);
+    std::string text = std::string(f[0]) + " '" + std::string(f[1]) + "' (";
+    if (!rest.empty() && rest != "none") text += std::string(rest) + ", ";
+    return text + bytes_text(f[3]) + " at offset " + std::string(f[2]) + ")";
+}
+
+bool is_callee_line(std::string_view line) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    return word == kResultWord || word == kArgumentWord;
+}
+
+// What a callee line is about: its word, table, position and, for an argument, its place.
+std::string_view callee_key(std::string_view line) {
+    const int fields = line.substr(0, line.find(' ')) == kArgumentWord ? 4 : 3;
+    size_t end = 0;
+    for (int field = 0; field < fields && end != std::string_view::npos; ++field)
+        end = line.find(' ', field ? end + 1 : 0);
+    return line.substr(0, end);
+}
+
+constexpr std::string_view kAgainst = "the unit's code was compiled against another layout: ";
+
+// "the data file has <ours> where the code has <theirs>", with both lines as written should
+// their descriptions read alike.
+std::string has_where(std::string_view own, std::string_view code, const UnitData& unit, const Type* passed) {
+    std::string ours = describe(own, unit, passed), theirs = describe(code, unit);
+    if (ours == theirs) {
+        ours += " (written \"" + std::string(own) + "\")";
+        theirs += " (written \"" + std::string(code) + "\")";
+    }
+    return std::string(kAgainst) + "the data file has " + ours + " where the code has " + theirs;
+}
+
+// Refuses a unit whose callee lines (`own`, from places[first] on) differ from the code's: the
+// first of its lines that the code has not, beside the code's line for the same callee and
+// argument where there is one; else the first line of the code's that it has not.
+[[noreturn]] void refuse_callee_lines(const UnitData& unit, const std::vector<Place>& places,
+                                      std::span<const std::string_view> own, std::span<const std::string_view> code,
+                                      size_t first) {
+    const auto in = [](std::span<const std::string_view> lines, std::string_view line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (size_t k = 0; k < own.size(); ++k) {
+        if (in(code, own[k])) continue;
+        const Place& place = places[first + k];
+        const auto same_callee = std::find_if(code.begin(), code.end(), [&](std::string_view line) {
+            return callee_key(line) == callee_key(own[k]);
+        });
+        throw DataFileError(unit.path, place.line, place.item,
+                            same_callee != code.end()
+                                ? has_where(own[k], *same_callee, unit, place.passed)
+                                : std::string(kAgainst) + "the data file has " +
+                                      describe(own[k], unit, place.passed) + ", which the code has not");
+    }
+    for (const std::string_view line : code)
+        if (!in(own, line))
+            throw DataFileError(unit.path, 0, unit.name,
+                                std::string(kAgainst) + "the data file has no call for " +
+                                    describe(line, unit));
+    throw DataFileError(unit.path, 0, unit.name, std::string(kAgainst) + "its calls differ from the code's");
+}
+
 std::vector<Place> places_of(const UnitData& unit, const Layout& layout) {
     const std::vector<LayoutSource> sources = layout_sources(unit);
     std::vector<Place> places;
     for (size_t k = 0; k < layout.items.size(); ++k)
         places.push_back({k < sources.size() ? sources[k].line : 0, layout.items[k].name});
-    for_each_built_result(unit, [&](size_t, const ElabCall& call) { places.push_back({call.line, call.label()}); });
+    for (CalleeLine& line : callee_lines(unit)) places.push_back(std::move(line.place));
     return places;
 }
 
@@ -124,19 +262,11 @@ void put_layout(const UnitData& unit, const Layout& layout, Out&& out) {
         put_layout_shape(k < sources.size() ? sources[k].type : nullptr, out);
         out("\n");
     }
-    // "result <call> <its place among the calls> <bytes> <shape>"
-    for_each_built_result(unit, [&](size_t k, const ElabCall& call) {
-        out(kResultWord);
-        out(" ");
-        out(call.label());
-        out(" ");
-        number(uint32_t(k));
-        out(" ");
-        number(call.result_type->byte_size());
-        out(" ");
-        put_layout_shape(call.result_type.get(), out);
+    if (unit.elaboration.empty()) return;
+    for (const CalleeLine& line : callee_lines(unit)) {
+        out(line.text);
         out("\n");
-    });
+    }
 }
 
 }  // namespace
@@ -187,7 +317,7 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
     const auto own = lines_of(text), code = lines_of(compiled.text);
     size_t k = 0;
     while (k < own.size() && k < code.size() && own[k] == code[k]) ++k;
-    const std::string against = "the unit's code was compiled against another layout: ";
+    const std::string against(kAgainst);
     if (k == 0)
         throw DataFileError(unit.path, 0, unit.name,
                             against + "the data file describes a" +
@@ -195,17 +325,21 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
                                 (!code.empty() && code[0] == "unit package" ? " package" : "n architecture"));
     // Line k of the text (k > 0) comes from places[k - 1].
     const std::vector<Place> places = places_of(unit, layout);
+    const bool own_callee = k >= own.size() || is_callee_line(own[k]);
+    if (own_callee && (k >= code.size() || is_callee_line(code[k])))
+        refuse_callee_lines(unit, places, {own.begin() + long(k), own.end()}, {code.begin() + long(k), code.end()},
+                            k - 1);
     if (k < own.size() && k < code.size())
         throw DataFileError(unit.path, places[k - 1].line, places[k - 1].item,
-                            against + "the data file has " + describe(own[k]) + " where the code has " +
-                                describe(code[k]));
+                            has_where(own[k], code[k], unit, places[k - 1].passed));
     if (k < own.size())
         throw DataFileError(unit.path, places[k - 1].line, places[k - 1].item,
-                            against + "the data file has " + describe(own[k]) + " after the code's last item");
+                            against + "the data file has " + describe(own[k], unit, places[k - 1].passed) +
+                                " after the code's last item");
     if (k == code.size())  // the same text under another fingerprint: a program built wrongly
         throw DataFileError(unit.path, 0, unit.name,
                             against + "its fingerprint differs from the program's record of it");
-    const std::string missing = describe(code[k]);
+    const std::string missing = describe(code[k], unit);
     throw DataFileError(unit.path, places.empty() ? 0 : places.back().line,
                         places.empty() ? unit.name : places.back().item,
                         against + "the data file ends here, before the code's " + missing);

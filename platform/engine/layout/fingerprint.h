@@ -30,9 +30,12 @@ struct CompiledLayout {
 
 // The layout as text: "unit <kind>", then one line per item in image order,
 // "<kind> <name> <offset> <size> <shape>" (ports are "port", the other signals "signal"; the
-// shape is layout_shape's, "none" for records without a type), then one line per elaboration
-// call whose callee builds its result in memory (an array, or a record by address),
-// "result <call> <its index among the calls> <size> <shape of result_type>".
+// shape is layout_shape's, "none" for records without a type), then what the callees of the
+// unit's elaboration calls build or read in memory as the data file lays it out, keyed by the
+// callee (its table, the unit's own name for its own, and position), sorted and each line once:
+// "result <table> <position> <size> <shape of result_type>" for an array or record result, and
+// "argument <table> <position> <argument> <size> <shape of its innermost element>" for an
+// argument passed without bounds (`d`) or by address (`p`, but an image).
 std::string layout_text(const UnitData& unit, const Layout& layout);
 // A hash of layout_text, computed without building the text: what start-up compares.
 uint64_t layout_fingerprint(const UnitData& unit, const Layout& layout);
