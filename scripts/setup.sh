@@ -37,17 +37,26 @@ wait_for_locks() {
     done
   done
 }
-# Runs apt-get with the arguments given; where it fails on a lock (taken after the check above,
-# or one /proc/locks does not show, as in some containers) tries again, up to ten minutes in all.
+# Whether apt-get's messages in file $1 say that another process holds a lock it needs (not
+# that it cannot open the lock file at all: not root, a read-only /var).
+held_by_another() {
+  grep -q -e 'It is held by process' -e '(11: Resource temporarily unavailable)' -e 'is another process using it' "$1" &&
+    ! grep -q -e 'Permission denied' -e 'are you root' -e 'Read-only file system' "$1"
+}
+# Runs apt-get with the arguments given; where it fails because another process holds a lock
+# (taken after the check above, or one /proc/locks does not show, as in some containers) tries
+# again, up to ten minutes in all, showing apt's lines the first time. Any other failure, a lock
+# it cannot open among them, ends it at once with apt's lines.
 apt_get() {
-  local log status
+  local log status retried=false
   log=$(mktemp)
   while :; do
     status=0
     "${apt[@]}" "$@" 2>"$log" || status=$?
-    if [ $status -ne 0 ] && [ $SECONDS -lt $lock_seconds ] &&
-       grep -q -e 'Could not get lock' -e 'Unable to acquire' -e 'Unable to lock' "$log"; then
-      echo "setup.sh: apt-get $1 found the package manager locked; trying again in 5 seconds ..." >&2
+    if [ $status -ne 0 ] && [ $SECONDS -lt $lock_seconds ] && held_by_another "$log"; then
+      $retried || cat "$log" >&2
+      retried=true
+      echo "setup.sh: apt-get $1: another process holds the package manager's lock; trying again in 5 seconds ..." >&2
       sleep 5
       continue
     fi

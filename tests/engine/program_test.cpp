@@ -275,7 +275,6 @@ TEST(Program, OutOfMemoryEndsTheRunWithAWholeWaveform) {
     std::filesystem::remove_all(dir);
 }
 
-#ifdef FAILING_ALLOCATION_PATH
 // The places a run's waveform may end at when the run ends early: after the initial values, or
 // before any later time step of the whole run's file.
 std::vector<size_t> whole_step_ends(const std::string& vcd) {
@@ -288,11 +287,19 @@ std::vector<size_t> whole_step_ends(const std::string& vcd) {
     ends.push_back(vcd.size());
     return ends;
 }
-#endif
+
+// `written` is the whole run's waveform `whole` up to the end of a time step.
+void expect_whole_steps(const std::string& written, const std::string& whole) {
+    EXPECT_EQ(whole.compare(0, written.size(), written), 0) << written.substr(written.size() - std::min<size_t>(written.size(), 200));
+    const std::vector<size_t> ends = whole_step_ends(whole);
+    EXPECT_NE(std::find(ends.begin(), ends.end(), written.size()), ends.end())
+        << written.size() << " bytes, ending " << written.substr(written.size() - std::min<size_t>(written.size(), 40));
+}
 
 // Memory running out at any allocation after the waveform file is opened (and for good: every
 // later one fails too): one line says so, exit code 1, and the waveform is gone (memory ran out
-// while it was being opened) or whole up to the end of a time step, never cut inside one. The
+// while it was being opened; where --vcd names a symbolic link, the link stays and the file
+// behind it is emptied) or whole up to the end of a time step, never cut inside one. The
 // fixture's wide outputs queue their transactions in many runs and at new times, where the
 // kernel's queues grow.
 TEST(Program, OutOfMemoryAtAnyAllocationLeavesAWholeWaveformOrNone) {
@@ -302,7 +309,8 @@ TEST(Program, OutOfMemoryAtAnyAllocationLeavesAWholeWaveformOrNone) {
     auto dir = std::filesystem::temp_directory_path() / ("nelto_failing_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string preload = std::string("LD_PRELOAD=") + FAILING_ALLOCATION_PATH;
-    const auto reference_vcd = dir / "reference.vcd", count_file = dir / "count.txt", vcd = dir / "run.vcd";
+    const auto reference_vcd = dir / "reference.vcd", count_file = dir / "count.txt", vcd = dir / "run.vcd",
+               target = dir / "behind_the_link.vcd";
     Result reference = run("--stop-time=60ns --vcd=" + reference_vcd.string(), "fx_top_wide", "2>&1",
                            preload + " NELTO_FAIL_ARM_PATH=" + reference_vcd.string() +
                                " NELTO_FAIL_COUNT_TO=" + count_file.string());
@@ -310,8 +318,7 @@ TEST(Program, OutOfMemoryAtAnyAllocationLeavesAWholeWaveformOrNone) {
     const unsigned long allocations = std::stoul(read_file(count_file));
     ASSERT_GT(allocations, 20u);
     const std::string whole = without_date(read_file(reference_vcd));
-    const std::vector<size_t> ends = whole_step_ends(whole);
-    ASSERT_GT(ends.size(), 10u);
+    ASSERT_GT(whole_step_ends(whole).size(), 10u);
 
     const std::string line = "nelto_sim: error: out of memory ";
     const std::string opening = line + "while opening the waveform " + vcd.string() + "\n";
@@ -327,19 +334,129 @@ TEST(Program, OutOfMemoryAtAnyAllocationLeavesAWholeWaveformOrNone) {
         if (r.out == opening) {
             EXPECT_FALSE(std::filesystem::exists(vcd));
             ++opened;
+            // Through a symbolic link the link stays and the file behind it is emptied.
+            std::filesystem::create_symlink(target, vcd);
+            Result linked = run("--stop-time=60ns --vcd=" + vcd.string(), "fx_top_wide", "2>&1",
+                                preload + " NELTO_FAIL_ARM_PATH=" + vcd.string() +
+                                    " NELTO_FAIL_ALLOCATION=" + std::to_string(k));
+            EXPECT_EQ(linked.exit_code, 1) << linked.out;
+            EXPECT_EQ(linked.out, opening);
+            EXPECT_TRUE(std::filesystem::is_symlink(vcd));
+            EXPECT_EQ(read_file(target), "");
+            std::filesystem::remove(vcd);
             continue;
         }
         EXPECT_TRUE(r.out.rfind(line + "during the run at @", 0) == 0 || r.out == line + "while ending the run\n")
             << r.out;
-        const std::string written = without_date(read_file(vcd));
-        EXPECT_EQ(whole.compare(0, written.size(), written), 0) << written;
-        EXPECT_NE(std::find(ends.begin(), ends.end(), written.size()), ends.end()) << written;
+        expect_whole_steps(without_date(read_file(vcd)), whole);
         ++cut;
     }
     EXPECT_GT(opened, 0u);
     EXPECT_GT(cut, 0u);
     std::filesystem::remove_all(dir);
 #endif
+}
+
+// Memory running out for good while helper threads read the data files ahead (from the first
+// data file opened on, at every few allocations of any thread): one line, whichever threads
+// find memory gone, and it names the work: a file being read or laid out, or what came after;
+// never "starting up" for a helper's read.
+TEST(Program, OutOfMemoryWhileTheDataFilesAreReadAheadEndsWithOneLine) {
+#ifndef FAILING_ALLOCATION_PATH
+    GTEST_SKIP() << "a sanitizer's allocator serves this build";
+#else
+    const auto dir = std::filesystem::temp_directory_path() / ("nelto_ahead_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto count_file = dir / "count.txt";
+    const std::string environment = std::string("NELTO_FIXTURE_PREFETCH=1 LD_PRELOAD=") + FAILING_ALLOCATION_PATH +
+                                     " NELTO_FAIL_ARM_PATH=tests/fixtures/engine/";
+    ASSERT_EQ(run("--stop-time=10ns", "fx_top", "2>&1 >/dev/null", environment + " NELTO_FAIL_COUNT_TO=" + count_file.string())
+                  .exit_code,
+              0);
+    const unsigned long allocations = std::stoul(read_file(count_file));
+    ASSERT_GT(allocations, 100u);
+    const std::string line = "nelto_sim: error: out of memory ";
+    size_t reading = 0;
+    for (unsigned long k = 1; k <= allocations; k += 5) {
+        SCOPED_TRACE("allocation " + std::to_string(k));
+        const Result r = run("--stop-time=10ns", "fx_top", "2>&1 >/dev/null",
+                             environment + " NELTO_FAIL_ALLOCATION=" + std::to_string(k));
+        if (r.exit_code == 0) continue;  // the threads took fewer allocations this time
+        EXPECT_EQ(r.exit_code, 1) << r.out;
+        EXPECT_EQ(r.out.rfind(line, 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        EXPECT_EQ(r.out.find("starting up"), std::string::npos) << r.out;
+        if (r.out.rfind(line + "while reading tests/fixtures/engine/fx_", 0) == 0) ++reading;
+    }
+    EXPECT_GT(reading, 0u);
+    std::filesystem::remove_all(dir);
+#endif
+}
+
+// A disk that fills up during the run (here the file size limit, SIGXFSZ ignored): the write's
+// error and exit code 3, and the waveform cut back to the last time step it holds whole, never
+// inside a line, wherever the limit falls. Where memory then runs out too, before the program
+// ends, the write's error is still reported (first, and the exit code stays 3), and the waveform
+// is the same.
+TEST(Program, AFullDiskLeavesAWaveformOfWholeTimeSteps) {
+    auto dir = std::filesystem::temp_directory_path() / ("nelto_full_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto vcd = dir / "run.vcd";
+    const std::string arguments = "--stop-time=50us --vcd=" + vcd.string();
+    ASSERT_EQ(run(arguments, "fx_top", "2>&1 >/dev/null").exit_code, 0);
+    const std::string whole = without_date(read_file(vcd));
+    ASSERT_GT(whole.size(), 150000u);
+    const std::vector<size_t> ends = whole_step_ends(whole);
+    const std::string refused = "nelto_sim: error: cannot write waveform file '" + vcd.string() + "': File too large";
+    const auto full_at = [&](size_t bytes, const std::string& environment = "") {
+        std::filesystem::remove(vcd);
+        return run(arguments, "fx_top", "2>&1 >/dev/null",
+                   "trap '' XFSZ && prlimit --fsize=" + std::to_string(bytes) + " env " + environment);
+    };
+    // The limit: in the header's first write, in the first buffer, at its end, in a later one.
+    for (const size_t limit : {size_t(200), size_t(512), size_t(65535), size_t(65536), size_t(65537), size_t(100000),
+                               size_t(140000)}) {
+        SCOPED_TRACE(std::to_string(limit) + " bytes");
+        const Result r = full_at(limit);
+        EXPECT_EQ(r.exit_code, 3) << r.out;
+        // "; the run stopped at @..." where the run stopped on it, not where the last write failed
+        EXPECT_EQ(r.out.rfind(refused, 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        const std::string raw = read_file(vcd), written = without_date(raw);
+        if (limit < 300) {  // the header's first write failed: nothing was whole
+            EXPECT_EQ(raw, "");
+            continue;
+        }
+        expect_whole_steps(written, whole);
+        // The last step the limit left whole: no step is dropped that reached the file.
+        const size_t date = raw.size() - written.size();
+        EXPECT_EQ(written.size(), *(std::upper_bound(ends.begin(), ends.end(), limit - date) - 1));
+    }
+#ifdef FAILING_ALLOCATION_PATH
+    // The allocations of the run that ends on the write (counted from the waveform's opening);
+    // the last of them come after the write failed.
+    const std::string preload = std::string("LD_PRELOAD=") + FAILING_ALLOCATION_PATH + " NELTO_FAIL_ARM_PATH=" + vcd.string();
+    const auto count_file = dir / "count.txt";
+    ASSERT_EQ(full_at(100000, preload + " NELTO_FAIL_COUNT_TO=" + count_file.string()).exit_code, 3);
+    const unsigned long allocations = std::stoul(read_file(count_file));
+    const std::string written_first = without_date(read_file(vcd));
+    size_t ran_out = 0;
+    for (unsigned long k = allocations > 30 ? allocations - 30 : 1; k <= allocations; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k));
+        const Result r = full_at(100000, preload + " NELTO_FAIL_ALLOCATION=" + std::to_string(k));
+        EXPECT_EQ(r.exit_code, 3) << r.out;
+        EXPECT_EQ(r.out.rfind(refused, 0), 0u) << r.out;
+        const size_t lines = size_t(std::count(r.out.begin(), r.out.end(), '\n'));
+        EXPECT_TRUE(lines == 1 || lines == 2) << r.out;
+        if (lines == 2) {
+            EXPECT_NE(r.out.find("\nnelto_sim: error: out of memory "), std::string::npos) << r.out;
+            ++ran_out;
+        }
+        EXPECT_TRUE(without_date(read_file(vcd)) == written_first);
+    }
+    EXPECT_GT(ran_out, 0u);
+#endif
+    std::filesystem::remove_all(dir);
 }
 
 // The same from outside, at whatever moment the signal comes: the file ends with a whole line.

@@ -1,8 +1,12 @@
 // The engine's fixture program: registers the fixture units the way the design's start-up
-// registers its own, names a top (NELTO_FIXTURE_TOP, default fx_top) and runs.
+// registers its own, names a top (NELTO_FIXTURE_TOP, default fx_top) and runs; with
+// NELTO_FIXTURE_PREFETCH set it reads their data files ahead on helper threads first, as the
+// program does.
 #include <cstdlib>
 
 #include "engine/qni.h"
+#include "platform/engine/core/prefetch_units.h"
+#include "platform/engine/data_files/prefetch.h"
 
 void fixture_register_units();
 
@@ -14,5 +18,8 @@ int main(int argc, char** argv) {
     fixture_register_units();
     const char* top = std::getenv("NELTO_FIXTURE_TOP");
     qni_register_tops(top && *top ? top : "fx_top");
-    return qni_run_simulation(argc, argv);
+    if (std::getenv("NELTO_FIXTURE_PREFETCH")) nelto::engine::prefetch_registered_units(nullptr);
+    const int code = qni_run_simulation(argc, argv);
+    nelto::engine::stop_prefetch();
+    return code;
 }

@@ -1,8 +1,9 @@
 // Memory that runs out on purpose, for the tests of how a run ends when it does: a library loaded
 // with LD_PRELOAD into a program whose allocations go through the C library's allocator. Once
-// the file NELTO_FAIL_ARM_PATH names has been opened (the waveform, say), allocations are
-// counted, and the NELTO_FAIL_ALLOCATION-th and every one after it fail, as when memory is gone
-// for good. With NELTO_FAIL_COUNT_TO=FILE the count reached is written to FILE when the program
+// the file NELTO_FAIL_ARM_PATH names has been opened (the waveform, say; a directory, ending in
+// '/', for the first file opened in it: the first data file read), allocations are counted, on
+// every thread, and the NELTO_FAIL_ALLOCATION-th and every one after it fail, as when memory is
+// gone for good. With NELTO_FAIL_COUNT_TO=FILE the count reached is written to FILE when the program
 // exits normally, so that a test knows how many points there are to fail at.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -79,7 +80,9 @@ bool fails() {
 
 void arm_on(const char* path) {
     const char* trigger = std::getenv("NELTO_FAIL_ARM_PATH");
-    if (path && trigger && std::strcmp(path, trigger) == 0) armed.store(true);
+    if (!path || !trigger || !*trigger) return;
+    const bool directory = trigger[std::strlen(trigger) - 1] == '/';
+    if (directory ? std::strstr(path, trigger) != nullptr : std::strcmp(path, trigger) == 0) armed.store(true);
 }
 
 void write_count() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -32,18 +33,38 @@ void describe_work(char* out, size_t size) {
 // none was caught: before main) still ends the program with the line and exit code 1, the run's
 // outputs closed as on the exception. Anything else terminates as before.
 std::terminate_handler earlier_terminate = nullptr;
-std::atomic<void (*)() noexcept> ending{nullptr};
-// Any thread may terminate, several at once: the first one ends the program.
-std::atomic<bool> terminating{false};
+std::atomic<OutOfMemoryEnding> ending{nullptr};
+
+// The program ends once: any thread may find memory gone, or terminate, several at once. The
+// first to claim the end prints the line and ends the program; one that comes later waits for
+// the line and then ends the program with the same code (the first may be the main thread,
+// which returns its code rather than exiting: it may be waiting for this one to finish).
+enum EndState : int { running, ending_program, line_printed };
+std::atomic<int> end_state{running};
+std::atomic<int32_t> end_code{1};
+
+bool claim_the_end() {
+    int expected = running;
+    return end_state.compare_exchange_strong(expected, ending_program);
+}
+
+[[noreturn]] void await_the_end() {
+    while (end_state.load() != line_printed) ::usleep(1000);
+    std::_Exit(end_code.load());
+}
 
 // The line, without allocating.
 void print_line(const char* text) { std::fprintf(stderr, "%s: error: %s\n", program_name().c_str(), text); }
 
-[[noreturn]] void end_without_memory(const char* text) {
-    if (void (*end)() noexcept = ending.exchange(nullptr)) end();
+// Runs the ending, prints the line; the exit code. The caller has claimed the end.
+int32_t end_with_line(const char* text) {
+    int32_t code = 1;
+    if (OutOfMemoryEnding end = ending.exchange(nullptr)) code = end();
     std::fflush(stdout);
     print_line(text);
-    std::_Exit(1);
+    end_code.store(code);
+    end_state.store(line_printed);
+    return code;
 }
 
 void on_terminate() {
@@ -51,18 +72,17 @@ void on_terminate() {
     if (!entered) {
         entered = true;
         // Another thread is ending the program already.
-        if (terminating.exchange(true))
-            for (;;) ::pause();
+        if (!claim_the_end()) await_the_end();
         if (throwing) {
             char text[240];
             describe_work(text, sizeof text);
-            end_without_memory(text);
+            std::_Exit(end_with_line(text));
         }
         if (const std::exception_ptr error = std::current_exception()) {
             try {
                 std::rethrow_exception(error);
             } catch (const OutOfMemory& out) {
-                end_without_memory(out.what());
+                std::_Exit(end_with_line(out.what()));
             } catch (...) {
             }
         }
@@ -109,13 +129,12 @@ OutOfMemory::OutOfMemory() noexcept {
     describe_work(text_, sizeof text_);
 }
 
-void set_out_of_memory_ending(void (*end)() noexcept) { ending.store(end); }
+void set_out_of_memory_ending(OutOfMemoryEnding end) { ending.store(end); }
 
 int32_t report_out_of_memory(const std::bad_alloc& error) {
-    if (void (*end)() noexcept = ending.exchange(nullptr)) end();
+    if (!claim_the_end()) await_the_end();
     const auto* named = dynamic_cast<const OutOfMemory*>(&error);
-    print_line(named ? named->what() : "out of memory");
-    return 1;
+    return end_with_line(named ? named->what() : "out of memory");
 }
 
 }  // namespace nelto::engine

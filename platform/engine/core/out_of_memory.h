@@ -6,7 +6,8 @@
 // even after the exception has crossed threads (a helper's read is reported where the file is
 // taken). Where no exception can carry it (before main, or with no memory left for the exception
 // itself, or where the exception leaves a destructor) the line is printed as the program
-// terminates, with the same exit code.
+// terminates, with the same exit code. Whichever thread gets there first ends the program; the
+// others wait for it, so there is one line.
 #pragma once
 
 #include <cstdint>
@@ -54,11 +55,15 @@ private:
 
 // What to close when memory runs out, before the line is printed (the waveform, after the last
 // time step written whole), however the program ends: on the exception or as it terminates. Once;
-// it must not allocate. Null: nothing.
-void set_out_of_memory_ending(void (*end)() noexcept);
+// it must not allocate. It returns the exit code: 1, or 3 where it reported an output that could
+// not be written (a waveform write that failed before memory ran out). Null: nothing.
+using OutOfMemoryEnding = int32_t (*)() noexcept;
+void set_out_of_memory_ending(OutOfMemoryEnding end);
 
 // Runs the ending set, then prints the line for memory that ran out ("<program>: error: out of
-// memory ..."), without allocating; returns the exit code, 1.
+// memory ..."), without allocating; returns the exit code. The program ends once, on one thread:
+// where another thread is ending it already (memory ran out there too), the caller waits for
+// that and never returns, so exactly one line is printed.
 int32_t report_out_of_memory(const std::bad_alloc& error);
 
 }  // namespace nelto::engine

@@ -51,12 +51,21 @@ void on_time_step() {
     std::fflush(stderr);
 }
 
+// Whether the waveform's write error has been printed.
+bool waveform_error_printed = false;
+
 // Memory ran out during the run: the waveform ends after the last time step written whole, as
-// on a signal, and the progress line is cleared for the error line.
-void end_run_outputs() noexcept {
+// on a signal, and the progress line is cleared for the error line. A write of the waveform that
+// failed before is reported (once) and gives the exit code.
+int32_t end_run_outputs() noexcept {
     set_time_step_observer(nullptr);
-    if (Recorder* recorder = std::exchange(active_recorder, nullptr)) finish_recording_at_last_step(*recorder);
     if (progress_enabled) std::fputs("\r\033[K", stderr);
+    Recorder* recorder = std::exchange(active_recorder, nullptr);
+    if (!recorder) return 1;
+    finish_recording_at_last_step(*recorder);
+    if (!print_recording_error(*recorder, waveform_error_printed)) return 1;
+    waveform_error_printed = true;
+    return kExitOutputFailed;
 }
 
 // However the run ends, nothing refers to its recorder afterwards. (Memory running out after
@@ -194,6 +203,7 @@ int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
                      where.c_str(), severity_name(e.worst_severity));
     if (!waveform_error.empty()) {
         print_error(waveform_error + (end == RunEnd::halted ? "; the run stopped at " + where : std::string()));
+        waveform_error_printed = true;
         code = kExitOutputFailed;
     } else if (end == RunEnd::halted && interrupt_signal()) {
         std::fprintf(stderr, "%s: run stopped at %s by %s\n", program_name().c_str(), where.c_str(),

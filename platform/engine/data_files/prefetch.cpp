@@ -49,18 +49,27 @@ std::unique_ptr<Prefetch> active;
 
 std::string key_of(const std::string& file, const std::string& display_path) { return file + '\0' + display_path; }
 
-// Reads (and prepares) a slot the caller has claimed and publishes the result.
-void fill(Slot& slot, PrepareUnit prepare) {
+// Reads (and prepares) a slot the caller has claimed and publishes the result. False where
+// memory ran out (the error is the slot's).
+bool fill(Slot& slot, PrepareUnit prepare) {
+    // Before anything is allocated: memory running out here names the file.
+    const Doing reading("while reading", slot.source.display_path);
+    bool memory_left = true;
     try {
         slot.unit.emplace(PrefetchedUnit{data_file_detail::read_data_file(slot.source.file, slot.source.display_path), {}});
         Doing doing("while laying out", slot.source.display_path);
         if (prepare) slot.unit->prepared = prepare(slot.unit->unit);
+    } catch (const std::bad_alloc&) {
+        slot.unit.reset();
+        slot.error = std::current_exception();
+        memory_left = false;
     } catch (...) {
         slot.unit.reset();
         slot.error = std::current_exception();
     }
     slot.state.store(done, std::memory_order_release);
     slot.state.notify_all();
+    return memory_left;
 }
 
 bool claim(Slot& slot) {
@@ -69,11 +78,20 @@ bool claim(Slot& slot) {
 }
 
 void help(Prefetch& p, HelperStart on_start) {
-    if (on_start) on_start();
+    const Doing starting("while starting", "a thread that reads the data files");
+    if (on_start) {
+        try {
+            on_start();
+        } catch (const std::bad_alloc&) {
+            return;  // the files are read where they are taken
+        }
+    }
     while (!p.stopping.load(std::memory_order_relaxed)) {
         const size_t i = p.next.fetch_add(1, std::memory_order_relaxed);
         if (i >= p.slots.size()) return;
-        if (claim(*p.slots[i])) fill(*p.slots[i], p.prepare);
+        // Once memory has run out a helper reads no more: the thread that takes a file reads
+        // it, or ends the program, which it does once, whichever thread finds memory gone.
+        if (claim(*p.slots[i]) && !fill(*p.slots[i], p.prepare)) return;
     }
 }
 

@@ -14,7 +14,11 @@ namespace {
 constexpr size_t kBufferSize = 1 << 16;
 }
 
-OutputFile::OutputFile() : buffer_(kBufferSize) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+OutputFile::OutputFile() : buffer_(kBufferSize) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    // A mark every four bytes at most: a writer's whole pieces (a VCD time step: "#1\n0!\n") are longer.
+    buffer_marks_.reserve(kBufferSize / 4);
+}
 
 OutputFile::~OutputFile() { close(); }
 
@@ -48,7 +52,18 @@ bool OutputFile::write_out(const char* data, size_t size) {
 bool OutputFile::drain() {
     const size_t pending = size_t(pptr() - pbase());
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return pending == 0 || write_out(buffer_.data(), pending);
+    if (pending == 0) return true;
+    const size_t start = written_;
+    const bool ok = write_out(buffer_.data(), pending);
+    // The last of the buffer's marks that reached the file (all of them, or as far as a failed
+    // write got) is where the file is whole.
+    for (auto at = buffer_marks_.rbegin(); at != buffer_marks_.rend(); ++at)
+        if (start + *at <= written_) {
+            kept_ = start + *at;
+            break;
+        }
+    buffer_marks_.clear();
+    return ok;
 }
 
 OutputFile::int_type OutputFile::overflow(int_type c) {
@@ -79,31 +94,41 @@ int OutputFile::sync() { return drain() ? 0 : -1; }
 bool OutputFile::close() {
     if (fd_ < 0) return !failed();
     drain();
-    if (::close(fd_) != 0 && !error_) error_ = errno;
-    fd_ = -1;
+    close_at(written_);
     return !failed();
 }
 
-void OutputFile::close_at_mark() {
+void OutputFile::close_at_mark() { close_at(mark_); }
+
+void OutputFile::close_at(size_t size) {
     if (fd_ < 0) return;
-    const size_t buffered = size_t(pptr() - pbase());
-    if (mark_ >= written_) {
-        // The mark lies in the buffer: what follows it is dropped.
-        pbump(-int(buffered - std::min(buffered, mark_ - written_)));
-    } else {
-        // Part of what follows the mark is in the file already.
-        setp(buffer_.data(), buffer_.data() + buffer_.size());
-        if (::ftruncate(fd_, off_t(mark_)) != 0 && !error_) error_ = errno;
+    if (!error_ && size >= written_) {
+        // The end lies in the buffer: what follows it is dropped, the rest written.
+        const size_t buffered = size_t(pptr() - pbase()), keep = std::min(buffered, size - written_);
+        pbump(-int(buffered - keep));
+        while (!buffer_marks_.empty() && buffer_marks_.back() > keep) buffer_marks_.pop_back();
+        drain();
     }
-    close();
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    buffer_marks_.clear();
+    // A write failed, now or before: the file ends at the last mark it holds whole, not inside
+    // what followed. ftruncate frees blocks, so it works on a full disk too.
+    if (error_) size = kept_;
+    if (size < written_ && ::ftruncate(fd_, off_t(size)) != 0 && !error_) error_ = errno;
+    if (::close(fd_) != 0 && !error_) error_ = errno;
+    fd_ = -1;
 }
 
 void OutputFile::remove() {
     if (fd_ < 0) return;
-    struct stat opened {}, named {};
-    const bool same = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode) && ::stat(path_.c_str(), &named) == 0 &&
-                      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
     setp(buffer_.data(), buffer_.data() + buffer_.size());
+    buffer_marks_.clear();
+    struct stat opened {}, named {};
+    const bool regular = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode);
+    // Whatever names the file now, none of what was written stays behind.
+    if (regular && ::ftruncate(fd_, 0) != 0 && !error_) error_ = errno;
+    const bool same = regular && ::lstat(path_.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+                      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
     ::close(fd_);
     fd_ = -1;
     if (same) ::unlink(path_.c_str());

@@ -1,5 +1,7 @@
 #include "platform/engine/recording/recorder.h"
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <tuple>
@@ -14,6 +16,8 @@
 namespace nelto::engine {
 
 namespace {
+
+constexpr const char* kCannotWrite = "cannot write waveform file '";
 
 struct Variable {
     std::string id;
@@ -108,7 +112,7 @@ RecorderPtr start_recording(const std::string& path, const std::vector<std::stri
     RecorderPtr r(new Recorder);
     r->path = path;
     if (!r->file.open(path)) {
-        error = "cannot write waveform file '" + path + "': " + r->file.error();
+        error = kCannotWrite + path + "': " + r->file.error();
         return nullptr;
     }
     try {
@@ -167,8 +171,16 @@ void finish_recording_at_last_step(Recorder& r) noexcept {
 
 bool recording_ok(const Recorder& r, std::string& error) {
     if (!r.file.failed()) return true;
-    error = "cannot write waveform file '" + r.path + "': " + r.file.error();
+    error = kCannotWrite + r.path + "': " + r.file.error();
     return false;
+}
+
+bool print_recording_error(const Recorder& r, bool printed) noexcept {
+    if (!r.file.failed()) return false;
+    if (!printed)
+        std::fprintf(stderr, "%s: error: %s%s': %s\n", program_name().c_str(), kCannotWrite, r.path.c_str(),
+                     std::strerror(r.file.error_number()));
+    return true;
 }
 
 }  // namespace nelto::engine

@@ -33,5 +33,8 @@ void finish_recording_at_last_step(Recorder& recorder) noexcept;
 
 // False once a write (or the close) failed; `error` then says which file and why, in one line.
 bool recording_ok(const Recorder& recorder, std::string& error);
+// Where a write (or the close) failed: prints that line as an error on stderr, unless `printed`
+// (it was printed already), and returns true. Allocates nothing.
+bool print_recording_error(const Recorder& recorder, bool printed) noexcept;
 
 }  // namespace nelto::engine

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# scripts/setup.sh against an apt-get that fails on its locks: where it cannot open a lock file
+# (no permission, a read-only /var) it gives up at once with apt's lines; where another process
+# holds a lock it shows apt's lines, waits and tries again. A fake dpkg reports every package
+# missing, a fake apt-get on the PATH answers as the case says. As root only: otherwise the
+# script runs apt-get through sudo, which does not take our PATH.
+set -u
+setup=$1
+[ "$(id -u)" -eq 0 ] || { echo "not root: skipped"; exit 77; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir "$dir/bin"
+cat >"$dir/bin/dpkg" <<'FAKE'
+#!/bin/sh
+exit 1
+FAKE
+# Each call prints the next block of $FAKE_APT (blocks separated by "--"; the last repeats) on
+# stderr and exits 100, or 0 where the block is "ok".
+cat >"$dir/bin/apt-get" <<'FAKE'
+#!/bin/sh
+calls=$(cat "$FAKE_APT.calls" 2>/dev/null || echo 0)
+echo $((calls + 1)) >"$FAKE_APT.calls"
+block=$(awk -v want="$calls" 'BEGIN { n = 0 }
+  /^--$/ { n++; next }
+  { text[n] = text[n] $0 "\n" }
+  END { if (want > n) want = n; printf "%s", text[want] }' "$FAKE_APT")
+[ "$block" = "ok" ] && exit 0
+printf '%s\n' "$block" >&2
+exit 100
+FAKE
+chmod +x "$dir/bin/dpkg" "$dir/bin/apt-get"
+
+failures=0
+# check <name> <expected exit: 0 or nonzero> <most seconds> <text expected in stderr>... , with the
+# fake's answers on stdin.
+check() {
+  local name=$1 expect=$2 most=$3
+  shift 3
+  cat >"$dir/answers"
+  rm -f "$dir/answers.calls"
+  local start=$SECONDS status=0
+  FAKE_APT="$dir/answers" PATH="$dir/bin:$PATH" timeout 60 "$setup" >"$dir/out" 2>&1 || status=$?
+  local took=$((SECONDS - start)) fault=""
+  if [ "$expect" = 0 ] && [ $status -ne 0 ]; then fault="exit $status, expected 0"; fi
+  if [ "$expect" != 0 ] && { [ $status -eq 0 ] || [ $status -eq 124 ]; }; then fault="exit $status, expected a failure"; fi
+  [ $took -le "$most" ] || fault="$fault; took $took s, expected at most $most"
+  for text in "$@"; do grep -qF -- "$text" "$dir/out" || fault="$fault; no line '$text'"; done
+  if [ -n "$fault" ]; then
+    echo "FAILED $name: $fault"
+    sed 's/^/    /' "$dir/out"
+    failures=$((failures + 1))
+  else
+    echo "ok $name"
+  fi
+}
+denied="E: Could not open lock file /var/lib/apt/lists/lock - open (13: Permission denied)
+E: Unable to lock directory /var/lib/apt/lists/"
+held="E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)
+N: Be aware that removing the lock file is not a solution and may break your system.
+E: Unable to lock directory /var/lib/apt/lists/"
+
+check "no permission on the lists' lock" 1 4 "(13: Permission denied)" "Unable to lock directory" <<<"$denied"
+check "dpkg's lock, not root" 1 4 "are you root?" <<EOF2
+ok
+--
+E: Could not open lock file /var/lib/dpkg/lock-frontend - open (13: Permission denied)
+E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), are you root?
+EOF2
+check "a read-only /var" 1 4 "(30: Read-only file system)" <<'EOF2'
+E: Could not open lock file /var/lib/apt/lists/lock - open (30: Read-only file system)
+E: Unable to lock directory /var/lib/apt/lists/
+EOF2
+check "held by another process, then free" 0 15 "It is held by process 4242" \
+  "another process holds the package manager's lock; trying again" <<EOF2
+$held
+--
+ok
+EOF2
+# apt's lines come before the first retry's, once.
+if [ "$(grep -c 'It is held by process 4242' "$dir/out")" != 1 ] ||
+   [ "$(grep -n 'It is held' "$dir/out" | cut -d: -f1)" -gt "$(grep -n 'trying again' "$dir/out" | head -1 | cut -d: -f1)" ]; then
+  echo "FAILED apt's lines shown once, before the retry"
+  failures=$((failures + 1))
+fi
+[ $failures -eq 0 ]
