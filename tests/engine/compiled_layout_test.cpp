@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,20 +73,21 @@ waits = []
 drivers = []
 )d";
 
-// The layout of kCompiled, as a program built with that file holds it.
-void compile_once() {
-    static const auto unit = nelto::engine::parse_unit(kCompiled, "fx_layout.didat");
-    static const auto compiled = nelto::engine::compute_layout(unit);
-    static const std::string text = nelto::engine::layout_text(unit, compiled);
-    static const nelto::engine::CompiledLayout layout{"fx_layout", nelto::engine::layout_fingerprint(unit, compiled),
-                                                      text.c_str()};
-    static const bool registered = nelto::engine::register_compiled_layouts(&layout, 1, false);
-    (void)registered;
+// Registers the layout of `text` as its unit's compiled layout, as a program built with that
+// file holds it; once for each unit.
+void compile_once(const std::string& text) {
+    static std::map<std::string, std::pair<std::string, nelto::engine::CompiledLayout>> compiled;  // by unit
+    const auto unit = nelto::engine::parse_unit(text, "compiled.didat");
+    if (compiled.count(unit.name)) return;
+    const auto layout = nelto::engine::compute_layout(unit);
+    auto& [name, entry] = *compiled.try_emplace(unit.name).first;
+    entry.first = nelto::engine::layout_text(unit, layout);
+    entry.second = {name.c_str(), nelto::engine::layout_fingerprint(unit, layout), entry.first.c_str()};
+    nelto::engine::register_compiled_layouts(&entry.second, 1, false);
 }
 
-// kCompiled with each `find` replaced by its `replace`, in order.
-std::string edited(const std::vector<std::pair<std::string, std::string>>& edits) {
-    std::string text = kCompiled;
+// `text` with each `find` replaced by its `replace`, in order.
+std::string edited(std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
     for (const auto& [find, replace] : edits) {
         const size_t at = text.find(find);
         EXPECT_NE(at, std::string::npos) << find;
@@ -109,7 +111,7 @@ void expect_sides_differ(const std::string& detail) {
 }
 
 TEST(CompiledLayout, EditsOfWhatTheCodeReachesAreRefused) {
-    compile_once();
+    compile_once(kCompiled);
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> edits;
@@ -147,7 +149,7 @@ TEST(CompiledLayout, EditsOfWhatTheCodeReachesAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = edited(c.edits);
+        const std::string text = edited(kCompiled, c.edits);
         TestBench bench;
         try {
             bench.add_unit(text, process_table_of(2));
@@ -165,7 +167,7 @@ TEST(CompiledLayout, EditsOfWhatTheCodeReachesAreRefused) {
 }
 
 TEST(CompiledLayout, EditsOfValuesAreTaken) {
-    compile_once();
+    compile_once(kCompiled);
     const std::vector<std::pair<std::string, std::string>> cases[] = {
         {},
         {{"\"200 ns\"", "\"100 ns\""}},
@@ -176,7 +178,7 @@ TEST(CompiledLayout, EditsOfValuesAreTaken) {
         {{"source = \"fx_layout.vhd\"", "source = \"other.vhd\"\n# a comment"}},
     };
     for (const auto& edits : cases) {
-        const std::string text = edited(edits);
+        const std::string text = edited(kCompiled, edits);
         SCOPED_TRACE(text);
         TestBench bench;
         EXPECT_NO_THROW({
@@ -225,29 +227,11 @@ Pair* pair_of(char*, int32_t lo, int32_t hi) {
 }
 const auto kCallSubprograms = qni::make_subprogram_table(&two_words, &pair_of, &two_words);
 
-void compile_calls_once() {
-    static const auto unit = nelto::engine::parse_unit(kCalls, "fx_layout_calls.didat");
-    static const auto compiled = nelto::engine::compute_layout(unit);
-    static const std::string text = nelto::engine::layout_text(unit, compiled);
-    static const nelto::engine::CompiledLayout layout{"fx_layout_calls",
-                                                      nelto::engine::layout_fingerprint(unit, compiled), text.c_str()};
-    static const bool registered = nelto::engine::register_compiled_layouts(&layout, 1, false);
-    (void)registered;
-}
-
-std::string edited_calls(const std::string& find, const std::string& replace) {
-    std::string text = kCalls;
-    const size_t at = text.find(find);
-    EXPECT_NE(at, std::string::npos) << find;
-    if (at != std::string::npos) text.replace(at, find.size(), replace);
-    return text;
-}
-
 // The result types of the calls whose callees build their results are part of the layout: a
 // result_type edited since the build is refused on the call's line, even where the size stays
 // (elements of another kind, which the engine cannot tell from the block the callee returns).
 TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
-    compile_calls_once();
+    compile_once(kCalls);
     const std::string words = "array(0 to 1) of std_logic_vector(3 downto 0)";
     const std::string code_words =
         " where the code has the result of subprogram 0 of the unit's own table (array(0 to 1) of array(3 downto 0) "
@@ -277,7 +261,7 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = edited_calls(c.find, c.replace);
+        const std::string text = edited(kCalls, {{c.find, c.replace}});
         TestBench bench;
         try {
             bench.add_unit(text, nullptr, kCallSubprograms.entries);
@@ -297,7 +281,7 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
     // Its arguments' values are the data file's to change.
     TestBench bench;
     EXPECT_NO_THROW({
-        bench.add_unit(edited_calls("{ int = 2 }", "{ int = 3 }"), nullptr, kCallSubprograms.entries);
+        bench.add_unit(edited(kCalls, {{"{ int = 2 }", "{ int = 3 }"}}), nullptr, kCallSubprograms.entries);
         bench.elaborate("fx_layout_calls");
     });
 }
@@ -407,26 +391,6 @@ char* two_numbers(char*, vector_bounds* out, int32_t value) {
 const auto kArgSubprograms =
     qni::make_subprogram_table(&two_words, &pair_of, &ones_in, &sum_of, &twice, &two_numbers);
 
-void compile_args_once() {
-    static const auto unit = nelto::engine::parse_unit(kArgs, "fx_layout_args.didat");
-    static const auto compiled = nelto::engine::compute_layout(unit);
-    static const std::string text = nelto::engine::layout_text(unit, compiled);
-    static const nelto::engine::CompiledLayout layout{"fx_layout_args",
-                                                      nelto::engine::layout_fingerprint(unit, compiled), text.c_str()};
-    static const bool registered = nelto::engine::register_compiled_layouts(&layout, 1, false);
-    (void)registered;
-}
-
-std::string edited_args(const std::vector<std::pair<std::string, std::string>>& edits) {
-    std::string text = kArgs;
-    for (const auto& [find, replace] : edits) {
-        const size_t at = text.find(find);
-        EXPECT_NE(at, std::string::npos) << find;
-        if (at != std::string::npos) text.replace(at, find.size(), replace);
-    }
-    return text;
-}
-
 int32_t constant_of(TestBench& bench, const char* name) {
     int32_t value;
     std::memcpy(&value, bench.image("") + fixture::offset("fx_layout_args", LayoutItem::Kind::constant, name), 4);
@@ -439,7 +403,7 @@ int32_t constant_of(TestBench& bench, const char* name) {
 // with what the data file passes and what the code reads: the callee would read past it, or
 // read its bytes as what they are not.
 TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
-    compile_args_once();
+    compile_once(kArgs);
     const std::string words = "{ result = \"words\" }", given = "{ constant = \"given\", address = true }";
     const std::string reads_words =
         " where the code has argument 2 of subprogram 2 of the unit's own table (8 bytes of std_ulogic)";
@@ -471,7 +435,7 @@ TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = edited_args({{c.find, c.replace}});
+        const std::string text = edited(kArgs, {{c.find, c.replace}});
         TestBench bench;
         try {
             bench.add_unit(text, nullptr, kArgSubprograms.entries);
@@ -492,7 +456,7 @@ TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
 // reads nothing in memory, repeated or added, and the calls in another order: the layout holds
 // what each callee lays out, not where its call stands.
 TEST(CompiledLayout, ArgumentsOfTheSizeAndElementsTheCalleeReadsAreTaken) {
-    compile_args_once();
+    compile_once(kArgs);
     const std::string words = "{ result = \"words\" }";
     const std::string twice_call = kArgs.substr(kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 4"),
                                                 kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 2") -
@@ -522,7 +486,7 @@ TEST(CompiledLayout, ArgumentsOfTheSizeAndElementsTheCalleeReadsAreTaken) {
         SCOPED_TRACE(c.what);
         TestBench bench;
         EXPECT_NO_THROW({
-            bench.add_unit(edited_args(c.edits), nullptr, kArgSubprograms.entries);
+            bench.add_unit(edited(kArgs, c.edits), nullptr, kArgSubprograms.entries);
             bench.elaborate("fx_layout_args");
         });
         EXPECT_EQ(constant_of(bench, "twice"), 42);

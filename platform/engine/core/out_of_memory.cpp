@@ -30,8 +30,9 @@ void describe_work(char* out, size_t size) {
 
 // Memory that ran out where no exception could carry it (none could be made: the C++ runtime had
 // no memory left for it either; or it left a destructor or a function that throws nothing; or
-// none was caught: before main) still ends the program with the line and exit code 1, the run's
-// outputs closed as on the exception. Anything else terminates as before.
+// none was caught: before main) still ends the program with the line and the exit code of the
+// exception's path, the run's outputs closed as on the exception. Anything else terminates as
+// before.
 std::terminate_handler earlier_terminate = nullptr;
 std::atomic<OutOfMemoryEnding> ending{nullptr};
 

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -51,8 +52,8 @@ void on_time_step() {
     std::fflush(stderr);
 }
 
-// Whether the waveform's write error has been printed.
-bool waveform_error_printed = false;
+// Whether the waveform's write error has been printed (the ending may run on another thread).
+std::atomic<bool> waveform_error_printed{false};
 
 // Memory ran out during the run: the waveform ends after the last time step written whole, as
 // on a signal, and the progress line is cleared for the error line. A write of the waveform that

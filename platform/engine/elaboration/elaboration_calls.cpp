@@ -255,8 +255,7 @@ public:
             const RecordedCall recorded(e.transient);
             CallResult r = it->second(fn, args);
             if (const std::string held = e.release_held(); !held.empty())
-                fail_run("elaboration call '" + call.label() + "'" +
-                         " returned without giving back " + held);
+                fail_run("elaboration call '" + call.label() + "' returned without giving back " + held);
             store_result(call, result_kind, r, out_bounds);
         }
         e.current_instance = nullptr;
