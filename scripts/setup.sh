@@ -41,7 +41,7 @@ wait_for_locks() {
 # that it cannot open the lock file at all: not root, a read-only /var).
 held_by_another() {
   grep -q -e 'It is held by process' -e '(11: Resource temporarily unavailable)' -e 'is another process using it' "$1" &&
-    ! grep -q -e 'Permission denied' -e 'are you root' -e 'Read-only file system' "$1"
+    ! grep -q -i -e 'lock.*(13: Permission denied)' -e 'are you root' -e 'lock.*(30: Read-only file system)' "$1"
 }
 # Runs apt-get with the arguments given; where it fails because another process holds a lock
 # (taken after the check above, or one /proc/locks does not show, as in some containers) tries

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -448,6 +449,56 @@ TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
                 << e.what();
             EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
             expect_sides_differ(e.detail());
+        }
+    }
+}
+
+// Where the code's callee reads an argument of two layouts (two calls of it, words and integers),
+// a call's argument that is neither is set against the one the data file no longer passes.
+TEST(CompiledLayout, ArgumentsAreSetAgainstTheCodesLineTheFileNoLongerHas) {
+    std::string two_calls = edited(kArgs, {{"unit = \"fx_layout_args\"", "unit = \"fx_layout_args_twice\""}});
+    two_calls += "[[elaborate]]\ntable = \"own\"\nposition = 2\nsignature = \"i(p,d)\"\n"
+                 "args = [{ image = \"self\" }, { constant = \"ints\" }]\nresult_type = \"integer\"\n";
+    compile_once(two_calls);
+    const std::string text = edited(two_calls, {{"{ constant = \"ints\" }]", "{ vector = \"0101\" }]"}});
+    TestBench bench;
+    try {
+        bench.add_unit(text, nullptr, kArgSubprograms.entries);
+        bench.elaborate("fx_layout_args_twice");
+        ADD_FAILURE() << "accepted";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.line(), line_of(text, "{ vector = \"0101\" }")) << e.what();
+        EXPECT_NE(e.detail().find("the data file has argument 2 of subprogram 2 of the unit's own table (array(3 "
+                                  "downto 0) of std_ulogic: 4 bytes of std_ulogic) where the code has argument 2 of "
+                                  "subprogram 2 of the unit's own table (8 bytes of integer)"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// A program whose record of a unit's layout holds the same text under another fingerprint was
+// built wrongly: that is what the refusal says, with or without call lines.
+TEST(CompiledLayout, AFingerprintThatDoesNotMatchItsTextIsNamed) {
+    for (const std::string& base : {kCompiled, kCalls}) {
+        const std::string text = edited(base, {{"unit = \"fx_layout", "unit = \"fx_misrecorded"}});
+        struct Record {
+            std::string name, text;
+            nelto::engine::CompiledLayout layout;
+        };
+        static std::list<Record> records;  // registered for good: their places stay
+        const auto unit = nelto::engine::parse_unit(text, "compiled.didat");
+        const auto layout = nelto::engine::compute_layout(unit);
+        Record& record = records.emplace_back(Record{unit.name, nelto::engine::layout_text(unit, layout), {}});
+        record.layout = {record.name.c_str(), nelto::engine::layout_fingerprint(unit, layout) + 1, record.text.c_str()};
+        nelto::engine::register_compiled_layouts(&record.layout, 1, false);
+        TestBench bench;
+        try {
+            bench.add_unit(text, process_table_of(base == kCompiled ? 2 : 0), kCallSubprograms.entries);
+            bench.elaborate(unit.name);
+            ADD_FAILURE() << "accepted";
+        } catch (const DataFileError& e) {
+            EXPECT_NE(e.detail().find("its fingerprint differs from the program's record of it"), std::string::npos)
+                << e.what();
         }
     }
 }

@@ -7,6 +7,12 @@
 set -u
 setup=$1
 [ "$(id -u)" -eq 0 ] || { echo "not root: skipped"; exit 77; }
+# The script first waits for the real package manager's locks: while one is held (an upgrade
+# under way on this machine) the timings below mean nothing.
+if lslocks -n -o PATH 2>/dev/null | grep -q -e '^/var/lib/apt/' -e '^/var/lib/dpkg/' -e '^/var/cache/apt/'; then
+  echo "the package manager is busy: skipped"
+  exit 77
+fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkdir "$dir/bin"
@@ -72,6 +78,13 @@ E: Unable to lock directory /var/lib/apt/lists/
 EOF2
 check "held by another process, then free" 0 15 "It is held by process 4242" \
   "another process holds the package manager's lock; trying again" <<EOF2
+$held
+--
+ok
+EOF2
+check "held, beside a warning about the sandbox" 0 15 "It is held by process 4242" \
+  "another process holds the package manager's lock; trying again" <<EOF2
+W: Download is performed unsandboxed as root as file '/root/x.deb' couldn't be accessed by user '_apt'. - pkgAcquire::Run (13: Permission denied)
 $held
 --
 ok

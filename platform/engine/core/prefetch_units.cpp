@@ -18,6 +18,8 @@ std::unique_ptr<UnitPreparation> lay_out(const UnitData& unit) {
     try {
         prepared->layout = compute_layout(unit);
         prepared->fingerprint = layout_fingerprint(unit, *prepared->layout);
+    } catch (const std::bad_alloc&) {
+        throw;  // memory ran out: the reader stops, and the file's taker reports it
     } catch (...) {
         prepared->layout.reset();
         prepared->error = std::current_exception();

@@ -20,6 +20,7 @@
 #include "platform/engine/kernel/kernel.h"
 #include "platform/engine/recording/recorder.h"
 #include "platform/engine/core/time_text.h"
+#include "platform/engine/data_files/prefetch.h"
 
 using namespace nelto::engine;
 
@@ -64,9 +65,7 @@ int32_t end_run_outputs() noexcept {
     Recorder* recorder = std::exchange(active_recorder, nullptr);
     if (!recorder) return 1;
     finish_recording_at_last_step(*recorder);
-    if (!print_recording_error(*recorder, waveform_error_printed)) return 1;
-    waveform_error_printed = true;
-    return kExitOutputFailed;
+    return print_recording_error(*recorder, waveform_error_printed.exchange(true)) ? kExitOutputFailed : 1;
 }
 
 // However the run ends, nothing refers to its recorder afterwards. (Memory running out after
@@ -76,6 +75,7 @@ struct RunOutputsScope {
         set_out_of_memory_ending(nullptr);
         set_time_step_observer(nullptr);
         active_recorder = nullptr;
+        waveform_error_printed = false;
     }
 };
 
@@ -158,6 +158,10 @@ int32_t run_simulation(Engine& e, RecorderPtr& recorder) {
     } catch (const RunAborted&) {
         return check_streams(1);
     }
+    // Every data file the design needs is taken: the helpers that read them ahead are done (one
+    // still reading a file no unit needed finishes it), so the run is the only thread left, and
+    // memory running out ends the program on the thread that writes the waveform.
+    stop_prefetch();
     if (e.stop_requested) return check_streams(1);  // an elaboration call's report reached the assertion level
     if (int signal = interrupt_signal()) {
         std::fprintf(stderr, "%s: %s during elaboration; nothing ran\n", program_name().c_str(), signal_name(signal));

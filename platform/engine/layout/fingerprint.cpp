@@ -194,9 +194,11 @@ std::string has_where(std::string_view own, std::string_view code, const UnitDat
     for (size_t k = 0; k < own.size(); ++k) {
         if (in(code, own[k])) continue;
         const Place& place = places[first + k];
-        const auto same_callee = std::find_if(code.begin(), code.end(), [&](std::string_view line) {
-            return callee_key(line) == callee_key(own[k]);
-        });
+        // The code's line for the same callee and argument that the data file has not, if any.
+        const auto same_key = [&](std::string_view line) { return callee_key(line) == callee_key(own[k]); };
+        auto same_callee = std::find_if(code.begin(), code.end(),
+                                        [&](std::string_view line) { return same_key(line) && !in(own, line); });
+        if (same_callee == code.end()) same_callee = std::find_if(code.begin(), code.end(), same_key);
         throw DataFileError(unit.path, place.line, place.item,
                             same_callee != code.end()
                                 ? has_where(own[k], *same_callee, unit, place.passed)
@@ -323,6 +325,9 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
                             against + "the data file describes a" +
                                 (own[0] == "unit package" ? " package" : "n architecture") + ", the code a" +
                                 (!code.empty() && code[0] == "unit package" ? " package" : "n architecture"));
+    if (k == own.size() && k == code.size())  // the same text under another fingerprint: a program built wrongly
+        throw DataFileError(unit.path, 0, unit.name,
+                            against + "its fingerprint differs from the program's record of it");
     // Line k of the text (k > 0) comes from places[k - 1].
     const std::vector<Place> places = places_of(unit, layout);
     const bool own_callee = k >= own.size() || is_callee_line(own[k]);
@@ -336,9 +341,6 @@ void check_compiled_layout(const UnitData& unit, const Layout& layout, bool read
         throw DataFileError(unit.path, places[k - 1].line, places[k - 1].item,
                             against + "the data file has " + describe(own[k], unit, places[k - 1].passed) +
                                 " after the code's last item");
-    if (k == code.size())  // the same text under another fingerprint: a program built wrongly
-        throw DataFileError(unit.path, 0, unit.name,
-                            against + "its fingerprint differs from the program's record of it");
     const std::string missing = describe(code[k], unit);
     throw DataFileError(unit.path, places.empty() ? 0 : places.back().line,
                         places.empty() ? unit.name : places.back().item,
