@@ -115,6 +115,11 @@ std::vector<CalleeLine> callee_lines(const UnitData& unit) {
     return lines;
 }
 
+bool is_callee_line(std::string_view line) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    return word == kResultWord || word == kArgumentWord;
+}
+
 std::vector<std::string_view> fields_of(std::string_view line, size_t count, std::string_view& rest) {
     std::vector<std::string_view> fields;
     for (size_t k = 0; k < count; ++k) {
@@ -137,9 +142,8 @@ std::string bytes_text(std::string_view count) {
 // so two lines that differ are never described alike.
 std::string describe(std::string_view line, const UnitData& unit, const Type* passed = nullptr) {
     std::string_view rest;
-    const std::string_view word = line.substr(0, line.find(' '));
-    if (word == kResultWord || word == kArgumentWord) {
-        const bool argument = word == kArgumentWord;
+    if (is_callee_line(line)) {
+        const bool argument = line.substr(0, line.find(' ')) == kArgumentWord;
         const auto f = fields_of(line, argument ? 5 : 4, rest);
         const std::string callee = "subprogram " + std::string(f[2]) + " of " +
                                    (f[1] == unit.name ? std::string("the unit's own table")
@@ -153,11 +157,6 @@ std::string describe(std::string_view line, const UnitData& unit, const Type* pa
     std::string text = std::string(f[0]) + " '" + std::string(f[1]) + "' (";
     if (!rest.empty() && rest != "none") text += std::string(rest) + ", ";
     return text + bytes_text(f[3]) + " at offset " + std::string(f[2]) + ")";
-}
-
-bool is_callee_line(std::string_view line) {
-    const std::string_view word = line.substr(0, line.find(' '));
-    return word == kResultWord || word == kArgumentWord;
 }
 
 // What a callee line is about: its word, table, position and, for an argument, its place.

@@ -92,21 +92,19 @@ std::streamsize OutputFile::xsputn(const char* data, std::streamsize count) {
 int OutputFile::sync() { return drain() ? 0 : -1; }
 
 bool OutputFile::close() {
-    if (fd_ < 0) return !failed();
-    drain();
-    close_at(written_);
+    close_at(written_ + size_t(pptr() - pbase()));
     return !failed();
 }
 
-void OutputFile::close_at_mark() { close_at(mark_); }
+// The last mark: in the buffer, or the last that reached the file.
+void OutputFile::close_at_mark() { close_at(buffer_marks_.empty() ? kept_ : written_ + buffer_marks_.back()); }
 
 void OutputFile::close_at(size_t size) {
     if (fd_ < 0) return;
     if (!error_ && size >= written_) {
-        // The end lies in the buffer: what follows it is dropped, the rest written.
-        const size_t buffered = size_t(pptr() - pbase()), keep = std::min(buffered, size - written_);
-        pbump(-int(buffered - keep));
-        while (!buffer_marks_.empty() && buffer_marks_.back() > keep) buffer_marks_.pop_back();
+        // The end lies in the buffer (no mark past it): what follows it is dropped, the rest written.
+        const size_t buffered = size_t(pptr() - pbase());
+        pbump(-int(buffered - std::min(buffered, size - written_)));
         drain();
     }
     setp(buffer_.data(), buffer_.data() + buffer_.size());

@@ -29,8 +29,7 @@ public:
     void mark() {
         if (error_) return;
         const size_t buffered = size_t(pptr() - pbase());
-        mark_ = written_ + buffered;
-        if (buffered == 0) kept_ = mark_;
+        if (buffered == 0) kept_ = written_;
         else if (buffer_marks_.size() < buffer_marks_.capacity()) buffer_marks_.push_back(uint32_t(buffered));
         else buffer_marks_.back() = uint32_t(buffered);  // none of ours: a mark every few bytes
     }
@@ -56,15 +55,15 @@ protected:
 private:
     bool write_out(const char* data, size_t size);
     bool drain();
-    // Drops what is buffered past `size` bytes of the file's whole text, or cuts the file back
-    // to them (to the last mark the file holds whole, where a write failed), and closes.
+    // Writes what is buffered up to `size` bytes of the file's whole text and drops the rest, or
+    // cuts the file back to them (to the last mark the file holds whole, where a write failed),
+    // and closes.
     void close_at(size_t size);
 
     std::string path_;
     int fd_ = -1;
     int error_ = 0;     // errno of the first failure
     size_t written_ = 0;  // bytes handed to the file
-    size_t mark_ = 0;     // where the last mark was made
     size_t kept_ = 0;     // the last mark that the file holds whole: written_ reached it
     std::vector<char> buffer_;
     std::vector<uint32_t> buffer_marks_;  // the marks in the buffer, by their place in it
