@@ -19,15 +19,18 @@ inline uint8_t* undefined_memory(int32_t words, int32_t width, vector_bounds* re
 }
 
 // Words 0 to word_count - 1 of a memory of `words` words of `width` elements, word i from
-// elements ((i + 1) * word_bits - 1 downto i * word_bits) of the descending vector `init`.
+// elements (i * word_bits + word_bits - 1 downto i * word_bits) of the descending vector `init`.
+// The data file gives word_count and word_bits: the bounds are INTEGER arithmetic, which ends
+// the run where it leaves INTEGER.
 inline void cut_words(uint8_t* memory, int32_t words, int32_t width, int32_t word_count, int32_t word_bits,
                       const uint8_t* init, const vector_bounds* init_bounds) {
     for (int32_t i = 0; i < word_count; ++i) {
-        const int32_t high = (i + 1) * word_bits - 1, low = i * word_bits;
+        const int32_t low = qni::mul(i, word_bits), high = qni::sub(qni::add(low, word_bits), 1);
         if (!slice_ok(init_bounds->left, init_bounds->right, init_bounds->direction, high, low, -1)) return;
         if (!index_ok(words - 1, 0, -1, i)) return;
-        if (word_bits != width) {  // a word of another length cannot be assigned
-            qni_size_not_matching(width, word_bits, 0);
+        // A word of another length cannot be assigned; (word_bits - 1 downto 0) is null from 0 down.
+        if (word_bits != width) {
+            qni_size_not_matching(width, word_bits > 0 ? word_bits : 0, 0);
             return;
         }
         if (word_bits > 0)
@@ -37,13 +40,14 @@ inline void cut_words(uint8_t* memory, int32_t words, int32_t width, int32_t wor
 }
 
 // Bits (offset + bits - 1 downto offset) of file word i into bits (bits - 1 downto 0) of memory
-// word i, for i from 0 to word_count - 1.
+// word i, for i from 0 to word_count - 1 (all three given by the data file).
 inline void copy_file_words(uint8_t* memory, int32_t words, int32_t width, const uint8_t* file, int32_t file_words,
                             int32_t file_width, int32_t word_count, int32_t bits, int32_t offset) {
     for (int32_t i = 0; i < word_count; ++i) {
-        if (!slice_ok(file_width - 1, 0, -1, offset + bits - 1, offset, -1) || !index_ok(file_words - 1, 0, -1, i))
+        if (!slice_ok(file_width - 1, 0, -1, qni::sub(qni::add(offset, bits), 1), offset, -1) ||
+            !index_ok(file_words - 1, 0, -1, i))
             return;
-        if (!slice_ok(width - 1, 0, -1, bits - 1, 0, -1) || !index_ok(words - 1, 0, -1, i)) return;
+        if (!slice_ok(width - 1, 0, -1, qni::sub(bits, 1), 0, -1) || !index_ok(words - 1, 0, -1, i)) return;
         if (bits > 0)
             std::memcpy(memory + size_t(words - 1 - i) * size_t(width) + size_t(width - bits),
                         file + size_t(file_words - 1 - i) * size_t(file_width) + size_t(file_width - offset - bits),

@@ -10,6 +10,7 @@
 #include "engine/package_images.h"
 #include "engine/qni.h"
 #include "engine/qni_services.h"
+#include "engine/vhdl_integer.h"
 #include "platform/stdpkg/std_logic_1164.h"
 #include "platform/stdpkg/std_logic_signed.h"
 #include "primitives/support/primitive_support_package.h"

@@ -180,6 +180,11 @@ int32_t qni_vhdl_mod(int32_t a, int32_t b);
 // a / b truncated toward zero; a division by zero or INTEGER'LOW / -1 ends the run.
 int32_t qni_vhdl_div(int32_t a, int32_t b);
 int32_t qni_vhdl_pow(int32_t base, int32_t exponent);
+// a + b, a - b and a * b of INTEGER; a result outside INTEGER ends the run, naming the operation
+// and the value (engine/vhdl_integer.h calls these only then).
+int32_t qni_vhdl_add(int32_t a, int32_t b);
+int32_t qni_vhdl_sub(int32_t a, int32_t b);
+int32_t qni_vhdl_mul(int32_t a, int32_t b);
 
 // ---- memory -----------------------------------------------------------------------------
 

@@ -269,6 +269,67 @@ TEST_F(Narrow, BuildersCutTheInitialVector) {
                  RunAborted);  // a 1-element word for a 2-element memory word
 }
 
+// The builders' word count and width are the data file's. Around 0 and at INTEGER's ends they
+// take no word (a count of 0 or less: the memory stays 'U') or end the run as the language does,
+// with the value the file gave: a slice outside the vector, a word of another length, or a bound
+// that leaves INTEGER (which was computed as a wrapped number).
+TEST_F(Wide, BuildersTakeTheWordCountAndWidthTheDataFileGives) {
+    const std::vector<uint8_t> data(16384, QNI_1), parity(2048, QNI_0);
+    const vector_bounds data_bounds{16383, 0, -1, 16384}, parity_bounds{2047, 0, -1, 2048};
+    constexpr int32_t low = INT32_MIN, high = INT32_MAX;
+    const std::string overflow = "integer overflow in -2147483648 - 1: -2147483649 is outside integer";
+    const struct {
+        bool parity;
+        int32_t count, bits;
+        std::string failure;  // empty: no word is taken
+    } cases[] = {
+        {false, low, 32, ""},
+        {false, -1, 32, ""},
+        {false, 0, 32, ""},
+        {false, high, 32, "slice 16415 downto 16384 out of range 16383 downto 0"},
+        {false, 512, low, overflow},
+        {false, 512, -1, "array length mismatch: expected 32 elements, got 0"},
+        {false, 512, 0, "array length mismatch: expected 32 elements, got 0"},
+        {false, 512, high, "slice 2147483646 downto 0 out of range 16383 downto 0"},
+        {true, low, 4, ""},
+        {true, -1, 4, ""},
+        {true, 0, 4, ""},
+        {true, high, 4, "slice 2051 downto 2048 out of range 2047 downto 0"},
+        {true, 512, low, overflow},
+        {true, 512, -1, "array length mismatch: expected 4 elements, got 0"},
+        {true, 512, 0, "array length mismatch: expected 4 elements, got 0"},
+        {true, 512, high, "slice 2147483646 downto 0 out of range 2047 downto 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.parity ? "parity" : "data") + ": " + std::to_string(c.count) + " words of " +
+                     std::to_string(c.bits));
+        wide.bench.clear_reports();
+        vector_bounds result{};
+        const char* memory = nullptr;
+        try {
+            memory = reinterpret_cast<const char*>(
+                c.parity ? Model36x36::build_parity_memory_from_vector(wide.ram_image(), &result, c.count, c.bits,
+                                                                       parity.data(), &parity_bounds)
+                         : Model36x36::build_data_memory_from_vector(wide.ram_image(), &result, c.count, c.bits,
+                                                                     data.data(), &data_bounds));
+        } catch (const RunAborted&) {
+        }
+        if (c.failure.empty()) {
+            ASSERT_NE(memory, nullptr);
+            EXPECT_TRUE(wide.bench.reports().empty());
+            const int width = c.parity ? 4 : 32;
+            EXPECT_EQ(memory_word(memory, 512, width, 0), std::string(size_t(width), 'U'));
+            EXPECT_EQ(memory_word(memory, 512, width, 511), std::string(size_t(width), 'U'));
+        } else {
+            EXPECT_EQ(memory, nullptr);
+            ASSERT_EQ(wide.bench.reports().size(), 1u);
+            EXPECT_EQ(wide.bench.reports()[0].severity, severity_failure);
+            EXPECT_NE(wide.bench.reports()[0].message.find(c.failure), std::string::npos)
+                << wide.bench.reports()[0].message;
+        }
+    }
+}
+
 // The vector-initialised test units start from their initial-value parameters: data word i
 // from elements (w·i + w − 1 downto w·i) of init_data, parity word i likewise from init_parity.
 std::string vector_bits(const std::string& hex, int high, int low) {

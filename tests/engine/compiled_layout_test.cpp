@@ -288,13 +288,13 @@ TEST(CompiledLayout, EditsOfCallResultTypesAreRefused) {
 }
 
 // A unit whose calls pass what their callees read without bounds (`d`: the eight bytes of two
-// words) or by address (`p`: a record), beside calls that build an array of words, one of
-// integers and a record, and an ordinary call.
+// words) or by address (`p`: a record), and arrays with their bounds (`a`: std_logic, a string),
+// beside calls that build an array of words, one of integers and a record, and an ordinary call.
 const std::string kArgs = R"d(format = 1
 unit = "fx_layout_args"
 kind = "architecture"
 source = "fx_layout_args.vhd"
-subprograms = 6
+subprograms = 8
 [[types]]
 name = "pair_t"
 type = "record(lo: integer, hi: integer)"
@@ -326,6 +326,14 @@ name = "ones"
 type = "integer"
 value = 0
 [[constants]]
+name = "ones_given"
+type = "integer"
+value = 0
+[[constants]]
+name = "letters"
+type = "integer"
+value = 0
+[[constants]]
 name = "pair_sum"
 type = "integer"
 value = 0
@@ -354,6 +362,22 @@ position = 5
 signature = "a(p,o,i)"
 args = [{ image = "self" }, { int = 3 }]
 result_type = "array(0 to 1) of integer"
+[[elaborate]]
+table = "own"
+position = 6
+signature = "i(p,a)"
+args = [{ image = "self" },
+        { vector = "0110" }]
+result = { constant = "ones_given" }
+result_type = "integer"
+[[elaborate]]
+table = "own"
+position = 7
+signature = "i(p,a)"
+args = [{ image = "self" },
+        { string = "banana" }]
+result = { constant = "letters" }
+result_type = "integer"
 [[elaborate]]
 table = "own"
 position = 4
@@ -389,8 +413,15 @@ char* two_numbers(char*, vector_bounds* out, int32_t value) {
     *out = {0, 1, 1, 2};
     return reinterpret_cast<char*>(numbers);
 }
-const auto kArgSubprograms =
-    qni::make_subprogram_table(&two_words, &pair_of, &ones_in, &sum_of, &twice, &two_numbers);
+// The '1's of a std_logic vector and the 'a's of a string, each as long as its bounds say.
+int32_t ones_of(char*, const char* vector, const vector_bounds* bounds) {
+    return int32_t(std::count(vector, vector + bounds->length, char(3)));
+}
+int32_t letters_a(char*, const char* text, const vector_bounds* bounds) {
+    return int32_t(std::count(text, text + bounds->length, 'a'));
+}
+const auto kArgSubprograms = qni::make_subprogram_table(&two_words, &pair_of, &ones_in, &sum_of, &twice,
+                                                        &two_numbers, &ones_of, &letters_a);
 
 int32_t constant_of(TestBench& bench, const char* name) {
     int32_t value;
@@ -402,14 +433,22 @@ int32_t constant_of(TestBench& bench, const char* name) {
 // passes it: its size and the kind of its innermost elements (the whole record for a record).
 // An argument that differs in either is refused when the file is read, on the argument's line,
 // with what the data file passes and what the code reads: the callee would read past it, or
-// read its bytes as what they are not.
+// read its bytes as what they are not. An array passed with its bounds (`a`) is read as far as
+// its bounds say, but its elements as the callee's code lays them out: elements of another size
+// or innermost kind are refused alike (two-bit words, characters or integers read as std_logic,
+// std_logic read as characters).
 TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
     compile_once(kArgs);
     const std::string words = "{ result = \"words\" }", given = "{ constant = \"given\", address = true }";
+    const std::string vector = "{ vector = \"0110\" }", text = "{ string = \"banana\" }";
     const std::string reads_words =
         " where the code has argument 2 of subprogram 2 of the unit's own table (8 bytes of std_ulogic)";
     const std::string reads_pair = " where the code has argument 2 of subprogram 3 of the unit's own table (8 bytes "
                                    "of record(0: integer; 4: integer; 8 bytes))";
+    const std::string reads_logic =
+        " where the code has argument 2 of subprogram 6 of the unit's own table (elements of 1 byte of std_ulogic)";
+    const std::map<std::string, std::string> item_of = {
+        {words, "ones"}, {given, "pair_sum"}, {vector, "ones_given"}, {text, "letters"}};
     const struct {
         const char* what;
         std::string find, replace;
@@ -433,18 +472,29 @@ TEST(CompiledLayout, ArgumentsReadOtherwiseThanTheirCalleeReadsThemAreRefused) {
          "bytes): 8 bytes of record(0: integer; 4: boolean; 8 bytes))" + reads_pair},
         {"the address of an array for a record", given, "{ constant = \"ints\", address = true }",
          "(array(0 to 1) of integer: 8 bytes of integer)" + reads_pair},
+        {"words of four std_logic for std_logic", vector, "{ result = \"words\" }",
+         "the data file has argument 2 of subprogram 6 of the unit's own table (array(0 to 1) of array(3 downto 0) "
+         "of std_ulogic: elements of 4 bytes of std_ulogic)" + reads_logic},
+        {"a string for std_logic", vector, "{ string = \"0110\" }",
+         "(array(1 to 4) of character: elements of 1 byte of character)" + reads_logic},
+        {"an integer array for std_logic", vector, "{ constant = \"ints\" }",
+         "(array(0 to 1) of integer: elements of 4 bytes of integer)" + reads_logic},
+        {"std_logic for a string", text, "{ vector = \"0101\" }",
+         "the data file has argument 2 of subprogram 7 of the unit's own table (array(3 downto 0) of std_ulogic: "
+         "elements of 1 byte of std_ulogic) where the code has argument 2 of subprogram 7 of the unit's own table "
+         "(elements of 1 byte of character)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = edited(kArgs, {{c.find, c.replace}});
+        const std::string unit = edited(kArgs, {{c.find, c.replace}});
         TestBench bench;
         try {
-            bench.add_unit(text, nullptr, kArgSubprograms.entries);
+            bench.add_unit(unit, nullptr, kArgSubprograms.entries);
             bench.elaborate("fx_layout_args");
             ADD_FAILURE() << "accepted";
         } catch (const DataFileError& e) {
-            EXPECT_EQ(e.item(), c.find == words ? "ones" : "pair_sum") << e.what();
-            EXPECT_EQ(e.line(), line_of(text, c.replace)) << e.what();
+            EXPECT_EQ(e.item(), item_of.at(c.find)) << e.what();
+            EXPECT_EQ(e.line(), line_of(unit, c.replace)) << e.what();
             EXPECT_NE(e.detail().find("the unit's code was compiled against another layout: "), std::string::npos)
                 << e.what();
             EXPECT_NE(e.detail().find(c.message), std::string::npos) << e.what();
@@ -517,10 +567,11 @@ TEST(CompiledLayout, ArgumentsOfTheSizeAndElementsTheCalleeReadsAreTaken) {
                                                    kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 2"));
     const std::string pair_sum_call = kArgs.substr(kArgs.find("[[elaborate]]\ntable = \"own\"\nposition = 3"));
     const std::string first_call = "[[elaborate]]\nname = \"pair\"";
+    const std::string vector = "{ vector = \"0110\" }", text = "{ string = \"banana\" }";
     const struct {
         const char* what;
         std::vector<std::pair<std::string, std::string>> edits;
-        int32_t ones, pair_sum;
+        int32_t ones, pair_sum, ones_given = 2, letters = 3;
     } cases[] = {
         {"as built", {}, 8, 405},
         {"a literal of eight std_logic", {{words, "{ vector = \"01010000\" }"}}, 2, 405},
@@ -532,6 +583,9 @@ TEST(CompiledLayout, ArgumentsOfTheSizeAndElementsTheCalleeReadsAreTaken) {
         {"a call that reads an argument repeated", {{ones_call, ones_call + ones_call}}, 8, 405},
         {"the calls that read arguments in the other order", {{pair_sum_call, ""}, {ones_call, pair_sum_call + ones_call}},
          8, 405},
+        {"a longer std_logic literal with its bounds", {{vector, "{ vector = \"1111111\" }"}}, 8, 405, 7},
+        {"a std_logic constant of no elements with its bounds", {{vector, "{ constant = \"nothing\" }"}}, 8, 405, 0},
+        {"a longer string with its bounds", {{text, "{ string = \"abracadabra\" }"}}, 8, 405, 2, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -543,6 +597,8 @@ TEST(CompiledLayout, ArgumentsOfTheSizeAndElementsTheCalleeReadsAreTaken) {
         EXPECT_EQ(constant_of(bench, "twice"), 42);
         EXPECT_EQ(constant_of(bench, "ones"), c.ones);
         EXPECT_EQ(constant_of(bench, "pair_sum"), c.pair_sum);
+        EXPECT_EQ(constant_of(bench, "ones_given"), c.ones_given);
+        EXPECT_EQ(constant_of(bench, "letters"), c.letters);
     }
 }
 

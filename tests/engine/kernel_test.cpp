@@ -1,6 +1,7 @@
 // The simulation kernel through small fixture units whose processes run test scripts.
 #include <gtest/gtest.h>
 
+#include "engine/vhdl_integer.h"
 #include "fixtures/script_unit.h"
 #include "platform/engine/core/diagnostics.h"
 
@@ -558,7 +559,16 @@ TEST_F(Kernel, FailedChecksEndTheRunAndNeverReturn) {
         {"length", [](char*) { qni_size_not_matching(8, 4, 0); }, "expected 8 elements, got 4"},
         {"mod", [](char*) { qni_vhdl_mod(5, 0); }, "mod by zero"},
         {"division", [](char*) { qni_vhdl_div(5, 0); }, "division by zero (5 / 0)"},
-        {"division overflow", [](char*) { qni_vhdl_div(INT32_MIN, -1); }, "integer overflow in -2147483648 / -1"},
+        {"division overflow", [](char*) { qni_vhdl_div(INT32_MIN, -1); },
+         "integer overflow in -2147483648 / -1: 2147483648 is outside integer (-2147483648 to 2147483647)"},
+        {"sum overflow", [](char*) { qni::add(INT32_MAX, 1); },
+         "integer overflow in 2147483647 + 1: 2147483648 is outside integer"},
+        {"difference overflow", [](char*) { qni::sub(INT32_MIN, 1); },
+         "integer overflow in -2147483648 - 1: -2147483649 is outside integer"},
+        {"product overflow", [](char*) { qni::mul(INT32_MIN, -1); },
+         "integer overflow in -2147483648 * -1: 2147483648 is outside integer"},
+        {"power overflow", [](char*) { qni_vhdl_pow(2, 31); },
+         "integer overflow in 2 ** 31: 2147483648 is outside integer"},
         {"delay",
          [](char* image) {
              put(driver(image, "fx_gate", "p0_y"), {logic('1')});
@@ -724,6 +734,25 @@ TEST_F(Kernel, ChecksPassInRangeAndForNullSlices) {
     EXPECT_EQ(qni_vhdl_pow(2, 10), 1024);
     EXPECT_EQ(qni_vhdl_pow(-1, 7), -1);
     EXPECT_EQ(qni_vhdl_pow(5, 0), 1);
+    // Sums, differences and products up to INTEGER's ends, in line and through the engine alike.
+    struct Arithmetic {
+        char op;
+        int32_t a, b, expected;
+    };
+    for (Arithmetic t : std::vector<Arithmetic>{{'+', INT32_MAX, INT32_MIN, -1},
+                                                {'+', INT32_MAX - 1, 1, INT32_MAX},
+                                                {'-', INT32_MIN + 1, 1, INT32_MIN},
+                                                {'-', -1, INT32_MAX, INT32_MIN},
+                                                {'*', -1, INT32_MAX, -INT32_MAX},
+                                                {'*', 65536, -32768, INT32_MIN}}) {
+        const auto [in_line, engine] =
+            t.op == '+'   ? std::pair{qni::add(t.a, t.b), qni_vhdl_add(t.a, t.b)}
+            : t.op == '-' ? std::pair{qni::sub(t.a, t.b), qni_vhdl_sub(t.a, t.b)}
+                          : std::pair{qni::mul(t.a, t.b), qni_vhdl_mul(t.a, t.b)};
+        EXPECT_EQ(in_line, t.expected) << t.a << ' ' << t.op << ' ' << t.b;
+        EXPECT_EQ(engine, t.expected) << t.a << ' ' << t.op << ' ' << t.b;
+    }
+    EXPECT_EQ(bench.worst_severity(), -1);
 }
 
 // Concatenations of a few operands and of many (more than are kept without the heap) keep the

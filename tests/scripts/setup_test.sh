@@ -8,7 +8,7 @@ set -u
 setup=$1
 [ "$(id -u)" -eq 0 ] || { echo "not root: skipped"; exit 77; }
 # The script first waits for the real package manager's locks: while one is held (an upgrade
-# under way on this machine) the timings below mean nothing.
+# under way on this machine) the cases below mean nothing.
 if lslocks -n -o PATH 2>/dev/null | grep -q -e '^/var/lib/apt/' -e '^/var/lib/dpkg/' -e '^/var/cache/apt/'; then
   echo "the package manager is busy: skipped"
   exit 77
@@ -20,12 +20,18 @@ cat >"$dir/bin/dpkg" <<'FAKE'
 #!/bin/sh
 exit 1
 FAKE
-# Each call prints the next block of $FAKE_APT (blocks separated by "--"; the last repeats) on
-# stderr and exits 100, or 0 where the block is "ok".
+# Each call counts itself and prints the next block of $FAKE_APT (blocks separated by "--"; the
+# last repeats) on stderr and exits 100, or 0 where the block is "ok". A script that keeps calling
+# (retrying where it should not) is stopped at the tenth call: the count tells, not the time.
 cat >"$dir/bin/apt-get" <<'FAKE'
 #!/bin/sh
 calls=$(cat "$FAKE_APT.calls" 2>/dev/null || echo 0)
 echo $((calls + 1)) >"$FAKE_APT.calls"
+if [ "$calls" -ge 9 ]; then
+  echo "fake apt-get: called 10 times; stopping the script" >&2
+  kill -TERM "$PPID"
+  exit 100
+fi
 block=$(awk -v want="$calls" 'BEGIN { n = 0 }
   /^--$/ { n++; next }
   { text[n] = text[n] $0 "\n" }
@@ -37,22 +43,31 @@ FAKE
 chmod +x "$dir/bin/dpkg" "$dir/bin/apt-get"
 
 failures=0
-# check <name> <expected exit: 0 or nonzero> <most seconds> <text expected in stderr>... , with the
-# fake's answers on stdin.
+retry_line="another process holds the package manager's lock; trying again"
+# check <name> <expected exit: 0 or nonzero> <apt-get calls> <retries: yes or no> <text expected
+# in stderr>... , with the fake's answers on stdin. What the script did is checked, not how long
+# it took; the timeout only guards against a hang.
 check() {
-  local name=$1 expect=$2 most=$3
-  shift 3
+  local name=$1 expect=$2 calls=$3 retries=$4
+  shift 4
   cat >"$dir/answers"
   rm -f "$dir/answers.calls"
-  local start=$SECONDS status=0
-  FAKE_APT="$dir/answers" PATH="$dir/bin:$PATH" timeout 60 "$setup" >"$dir/out" 2>&1 || status=$?
-  local took=$((SECONDS - start)) fault=""
-  if [ "$expect" = 0 ] && [ $status -ne 0 ]; then fault="exit $status, expected 0"; fi
-  if [ "$expect" != 0 ] && { [ $status -eq 0 ] || [ $status -eq 124 ]; }; then fault="exit $status, expected a failure"; fi
-  [ $took -le "$most" ] || fault="$fault; took $took s, expected at most $most"
+  local status=0
+  FAKE_APT="$dir/answers" PATH="$dir/bin:$PATH" timeout 300 "$setup" >"$dir/out" 2>&1 || status=$?
+  local made fault=""
+  made=$(cat "$dir/answers.calls" 2>/dev/null || echo 0)
+  if [ $status -eq 124 ]; then fault="hung (stopped after 300 s)"; fi
+  if [ "$expect" = 0 ] && [ $status -ne 0 ]; then fault="$fault; exit $status, expected 0"; fi
+  if [ "$expect" != 0 ] && [ $status -eq 0 ]; then fault="$fault; exit 0, expected a failure"; fi
+  [ "$made" = "$calls" ] || fault="$fault; apt-get called $made times, expected $calls"
+  if [ "$retries" = yes ]; then
+    grep -qF -- "$retry_line" "$dir/out" || fault="$fault; no retry line"
+  else
+    ! grep -qF -- "$retry_line" "$dir/out" || fault="$fault; a retry line"
+  fi
   for text in "$@"; do grep -qF -- "$text" "$dir/out" || fault="$fault; no line '$text'"; done
   if [ -n "$fault" ]; then
-    echo "FAILED $name: $fault"
+    echo "FAILED $name: ${fault#; }"
     sed 's/^/    /' "$dir/out"
     failures=$((failures + 1))
   else
@@ -65,25 +80,23 @@ held="E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 
 N: Be aware that removing the lock file is not a solution and may break your system.
 E: Unable to lock directory /var/lib/apt/lists/"
 
-check "no permission on the lists' lock" 1 4 "(13: Permission denied)" "Unable to lock directory" <<<"$denied"
-check "dpkg's lock, not root" 1 4 "are you root?" <<EOF2
+check "no permission on the lists' lock" 1 1 no "(13: Permission denied)" "Unable to lock directory" <<<"$denied"
+check "dpkg's lock, not root" 1 2 no "are you root?" <<EOF2
 ok
 --
 E: Could not open lock file /var/lib/dpkg/lock-frontend - open (13: Permission denied)
 E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), are you root?
 EOF2
-check "a read-only /var" 1 4 "(30: Read-only file system)" <<'EOF2'
+check "a read-only /var" 1 1 no "(30: Read-only file system)" <<'EOF2'
 E: Could not open lock file /var/lib/apt/lists/lock - open (30: Read-only file system)
 E: Unable to lock directory /var/lib/apt/lists/
 EOF2
-check "held by another process, then free" 0 15 "It is held by process 4242" \
-  "another process holds the package manager's lock; trying again" <<EOF2
+check "held by another process, then free" 0 3 yes "It is held by process 4242" <<EOF2
 $held
 --
 ok
 EOF2
-check "held, beside a warning about the sandbox" 0 15 "It is held by process 4242" \
-  "another process holds the package manager's lock; trying again" <<EOF2
+check "held, beside a warning about the sandbox" 0 3 yes "It is held by process 4242" <<EOF2
 W: Download is performed unsandboxed as root as file '/root/x.deb' couldn't be accessed by user '_apt'. - pkgAcquire::Run (13: Permission denied)
 $held
 --

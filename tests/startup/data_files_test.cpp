@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,16 +299,133 @@ TEST(DataRoot, ElaborationCallArgumentsReadOtherwiseThanTheirCalleeReadsThemAreR
         });
 }
 
+// The block RAM's call that fills its data memory takes the initial-value vector with its bounds
+// (`a`): its length is the file's to give, but its elements are read as the std_logic the code
+// was compiled to read. Elements of another size or kind (the initialisation file's two-bit
+// words, passed in its place with the vector in theirs; characters; integers) are refused on the
+// argument's line, as are std_logic elements where a core reads characters (the adder's
+// c_ainit_val). (The swapped call ran to its stop time with a memory of zeros: the processor
+// never started.)
+TEST(DataRoot, ElaborationCallArraysOfOtherElementsThanTheirCalleeReadsAreRefused) {
+    const std::string block_ram = kDesign + "dolmin/a_3489060177_1501512296.didat";
+    const std::string adder = kDesign + "tamrelcorelib/a_1103054423_3212880686.didat";
+    const std::string passed = "{ param = \"init_data\" }, { result = \"file_contents\" }]";
+    const auto pass = [](const std::string& argument) { return argument + ", { result = \"file_contents\" }]"; };
+    const auto refused = [](const std::string& type, int bytes, const std::string& element) {
+        const std::string argument = "argument 4 of subprogram 17 of the unit's own table (";
+        return "'data_memory': the unit's code was compiled against another layout: the data file has " + argument +
+               type + ": elements of " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + " of " +
+               element + ") where the code has " + argument + "elements of 1 byte of std_ulogic)";
+    };
+    expect_edits_refused(
+        "nelto_elements",
+        {
+            {"the initialisation file's words and the vector swapped", block_ram, passed,
+             "{ result = \"file_contents\" }, { param = \"init_data\" }]", 1319,
+             refused("array(8191 downto 0) of array(1 downto 0) of std_ulogic", 2, "std_ulogic")},
+            {"a string for std_logic", block_ram, passed, pass("{ string = \"abc\" }"), 1319,
+             refused("array(1 to 3) of character", 1, "character")},
+            {"an integer array for std_logic", block_ram, passed,
+             pass("{ vector = [1, 2, 3], type = \"array(0 to 2) of integer\" }"), 1319,
+             refused("array(0 to 2) of integer", 4, "integer")},
+            {"std_logic for a string", adder, "  { param = \"c_ainit_val\" },",
+             "  { vector = \"0000000000000000\" },", 276,
+             "'i(p,i,i,i,i,i,b,b,b,i,a,a,a,b,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i,i)': "
+             "the unit's code was compiled against another layout: the data file has argument 12 of subprogram 2 of "
+             "the unit's own table (array(15 downto 0) of std_ulogic: elements of 1 byte of std_ulogic) where the "
+             "code has argument 12 of subprogram 2 of the unit's own table (elements of 1 byte of character)"},
+        });
+}
+
+// The block RAM's calls that build its memories take integers from the data file: the
+// initialisation file's word bits, the data and parity word counts, the parity width and its
+// offset in a file word (read with a parity width of 1). Around 0 and at INTEGER's ends the run
+// goes on (no word is taken, nothing copied: exit 0) or ends as the language ends it, with a
+// failure that names the value the file gave (exit 1). A bound that leaves INTEGER ends it too:
+// it was computed as a wrapped number (undefined behaviour), which the next check then named.
+TEST(DataRoot, BlockRamIntegerArgumentsEndTheRunAsTheLanguageDoes) {
+    const fs::path root = fs::temp_directory_path() / ("nelto_integers_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const fs::path block_ram = root / kDesign / "dolmin/a_3489060177_1501512296.didat";
+    const std::string original = read_text(block_ram);
+    const std::string file_call = "args = [{ image = \"self\" }, { constant = \"init_contents_word_bits\" }]";
+    const std::string data_call = "{ int = 8192 }, { constant = \"max_data_bits\" }";
+    const std::string parity_call = "{ int = 2048 }, { constant = \"max_parity_bits\" }";
+    const std::string parity_offset = "{ result = \"file_contents\" }, { constant = \"max_data_bits\" }]";
+    // Each argument as a function of its value: the edits of the file.
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* what;
+        std::function<Edits(const std::string&)> edits;
+        std::string failures[4];  // at -2^31, -1, 0, 2^31 - 1; empty: the run goes on
+    } arguments[] = {
+        {"the initialisation file's word bits",
+         [&](const std::string& v) { return Edits{{file_call, "args = [{ image = \"self\" }, { int = " + v + " }]"}}; },
+         {"integer overflow in -2147483648 - 1: -2147483649 is outside integer (-2147483648 to 2147483647)", "", "",
+          "slice 2147483646 downto 0 out of range 3 downto 0"}},
+        {"the data word count",
+         [&](const std::string& v) {
+             return Edits{{data_call, "{ int = " + v + " }, { constant = \"max_data_bits\" }"}};
+         },
+         {"", "", "", "index 8192 out of range 8191 downto 0"}},
+        {"the data word bits",
+         [&](const std::string& v) { return Edits{{data_call, "{ int = 8192 }, { int = " + v + " }"}}; },
+         {"integer overflow in -2147483648 - 1: -2147483649 is outside integer (-2147483648 to 2147483647)", "", "",
+          "slice 2147483646 downto 0 out of range 1 downto 0"}},
+        {"the parity word count, of one bit",
+         [&](const std::string& v) { return Edits{{parity_call, "{ int = " + v + " }, { int = 1 }"}}; },
+         {"", "", "", "slice 2 downto 2 out of range 1 downto 0"}},
+        {"the parity word bits",
+         [&](const std::string& v) { return Edits{{parity_call, "{ int = 2048 }, { int = " + v + " }"}}; },
+         {"", "", "", "integer overflow in 2 + 2147483647: 2147483649 is outside integer (-2147483648 to 2147483647)"}},
+        {"the parity offset, of one bit",
+         [&](const std::string& v) {
+             return Edits{{parity_call, "{ int = 2048 }, { int = 1 }"},
+                          {parity_offset, "{ result = \"file_contents\" }, { int = " + v + " }]"}};
+         },
+         {"slice -2147483648 downto -2147483648 out of range 1 downto 0", "slice -1 downto -1 out of range 1 downto 0",
+          "slice 0 downto 0 out of range -1 downto 0",
+          "integer overflow in 2147483647 + 1: 2147483648 is outside integer (-2147483648 to 2147483647)"}},
+    };
+    const std::string values[] = {"-2147483648", "-1", "0", "2147483647"};
+    for (const auto& a : arguments) {
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(std::string(a.what) + " at " + values[k]);
+            std::string edited = original;
+            for (const auto& [find, replace] : a.edits(values[k])) {
+                const size_t at = edited.find(find);
+                ASSERT_NE(at, std::string::npos) << find;
+                edited.replace(at, find.size(), replace);
+            }
+            write_text(block_ram, edited);
+            const Result r = run_in(root, "--stop-time=10ns");
+            const std::string& failure = a.failures[k];
+            EXPECT_EQ(r.exit_code, failure.empty() ? 0 : 1) << r.out;
+            if (failure.empty())
+                EXPECT_EQ(r.out.find("(failure)"), std::string::npos) << r.out;
+            else
+                EXPECT_NE(r.out.find("@0ps+0:(failure): :sim_top:dut:cpu:memory_slice_0_memory: " + failure + "\n"),
+                          std::string::npos)
+                    << r.out;
+        }
+    }
+    fs::remove_all(root);
+}
+
 // Edits the compiled code reads alike are taken: the block RAM's data memory filled from a
 // literal of as many std_logic elements (all '0': the run goes on, with bits 1 and 0 of every
 // instruction cleared), a call of slice 12 repeated (it computes its constant again), a call
-// added before the calls that build an array (the run is the same).
+// added before the calls that build an array, and arrays passed with their bounds as literals of
+// the same elements, of any length: the block RAM's initial-value vector (which a memory
+// initialised from its file does not read) and the adder's c_ainit_val (the run is the same).
 TEST(DataRoot, ElaborationCallEditsThatTheCodeReadsAlikeAreTaken) {
     const fs::path root = fs::temp_directory_path() / ("nelto_taken_" + std::to_string(::getpid()));
     fs::create_directories(root);
     fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
     const std::string slice_0 = kDesign + "dolmin/a_3489060177_1501512296.didat";
     const std::string slice_12 = kDesign + "dolmin/a_0362698194_1501512296.didat";
+    const std::string adder = kDesign + "tamrelcorelib/a_1103054423_3212880686.didat";
     const std::string data_bits_a = "# data bits of port A\n", data_bits_b = "# data bits of port B\n";
     const std::string slice_12_text = read_text(root / slice_12);
     const size_t from = slice_12_text.find(data_bits_a), to = slice_12_text.find(data_bits_b);
@@ -325,6 +443,12 @@ TEST(DataRoot, ElaborationCallEditsThatTheCodeReadsAlikeAreTaken) {
         {"a call repeated", slice_12, data_bits_b, data_bits_call + data_bits_b, true},
         {"a call added before the first", slice_12, "# the wider port's width",
          data_bits_call + "# the wider port's width", true},
+        {"16,384 std_logic zeros for the initial-value vector", slice_0, "{ param = \"init_data\" }",
+         "{ vector = \"" + std::string(16384, '0') + "\" }", true},
+        {"four std_logic elements for the initial-value vector", slice_0, "{ param = \"init_data\" }",
+         "{ vector = \"0101\" }", true},
+        {"a string of the same characters for the adder's c_ainit_val", adder, "  { param = \"c_ainit_val\" },",
+         "  { string = \"0000000000000000\" },", true},
     };
     const std::string options = "--stop-time=2us --vcd=run.vcd";
     const Result reference = run_in(root, options);

@@ -50,19 +50,22 @@ struct Place {
 };
 
 // What the callees of a unit's elaboration calls were compiled to build or read in memory, laid
-// out as the data file says: each result an `a` or `p` result builds, and each argument read
-// without bounds (`d`) or by address (`p`, other than an image). A line is keyed by the callee
-// (its table and position) and the argument's place, not by the call: calls that build or read
-// nothing in memory, a call repeated, and the calls' order leave the lines as they are.
+// out as the data file says: each result an `a` or `p` result builds, each argument read
+// without bounds (`d`) or by address (`p`, other than an image), and the elements of each array
+// passed with its bounds (`a`: its length is the file's to give, its elements are read as the
+// callee's code lays them out). A line is keyed by the callee (its table and position) and the
+// argument's place, not by the call: calls that build or read nothing in memory, a call
+// repeated, and the calls' order leave the lines as they are.
 //   "result <table> <position> <bytes> <shape of result_type>"
 //   "argument <table> <position> <argument> <bytes> <shape of its innermost element>"
+//   "elements <table> <position> <argument> <bytes of one element> <shape of its innermost element>"
 // (<table> is the unit's own name for its own table). Sorted, each line once.
 struct CalleeLine {
     std::string text;
     Place place;  // the first call in file order that gives it
 };
 
-constexpr std::string_view kArgumentWord = "argument";
+constexpr std::string_view kArgumentWord = "argument", kElementsWord = "elements";
 
 // The innermost element of an array (a record or a scalar): what the callee reads the bytes as.
 const Type* innermost(const Type* type) {
@@ -80,8 +83,8 @@ std::vector<CalleeLine> callee_lines(const UnitData& unit) {
     std::vector<Keyed> keyed;
     for (const ElabCall& call : unit.elaboration) {
         const std::string_view table = call.package.empty() ? std::string_view(unit.name) : call.package;
-        const auto add = [&](int argument, const Type& type, const Type* shape, Place place) {
-            std::string text(argument ? kArgumentWord : kResultWord);
+        const auto add = [&](std::string_view word, int argument, const Type& type, const Type* shape, Place place) {
+            std::string text(word);
             text += ' ';
             text += table;
             text += ' ' + std::to_string(call.position);
@@ -92,16 +95,19 @@ std::vector<CalleeLine> callee_lines(const UnitData& unit) {
         };
         const char result = call.signature.empty() ? 'v' : call.signature[0];
         if (call.result_type && (result == 'a' || result == 'p'))
-            add(0, *call.result_type, call.result_type.get(), {call.line, call.label()});
+            add(kResultWord, 0, *call.result_type, call.result_type.get(), {call.line, call.label()});
         // The arguments' letters: the signature's after the result, without the engine's 'o'.
         size_t next = 0;
         for (size_t k = 2; k + 1 < call.signature.size() && next < call.args.size(); k += 2) {
             const char letter = call.signature[k];
             if (letter == 'o') continue;
             const CallArg& arg = call.args[next++];
-            if ((letter == 'd' || letter == 'p') && arg.kind != CallArg::Kind::image && arg.type)
-                add(int(next), *arg.type, innermost(arg.type.get()),
-                    {arg.line ? arg.line : call.line, call.label(), arg.type.get()});
+            if (arg.kind == CallArg::Kind::image || !arg.type) continue;
+            const Place place{arg.line ? arg.line : call.line, call.label(), arg.type.get()};
+            if (letter == 'd' || letter == 'p')
+                add(kArgumentWord, int(next), *arg.type, innermost(arg.type.get()), place);
+            else if (letter == 'a' && arg.type->is_array() && arg.type->element)
+                add(kElementsWord, int(next), *arg.type->element, innermost(arg.type.get()), place);
         }
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -115,9 +121,11 @@ std::vector<CalleeLine> callee_lines(const UnitData& unit) {
     return lines;
 }
 
+std::string_view word_of(std::string_view line) { return line.substr(0, line.find(' ')); }
+
 bool is_callee_line(std::string_view line) {
-    const std::string_view word = line.substr(0, line.find(' '));
-    return word == kResultWord || word == kArgumentWord;
+    const std::string_view word = word_of(line);
+    return word == kResultWord || word == kArgumentWord || word == kElementsWord;
 }
 
 std::vector<std::string_view> fields_of(std::string_view line, size_t count, std::string_view& rest) {
@@ -137,20 +145,23 @@ std::string bytes_text(std::string_view count) {
 
 // One line of layout_text, for messages: "constant 'k' (time, 8 bytes at offset 208)", "the result
 // of subprogram 16 of its own table (array(0 to 3) of integer, 16 bytes)", "argument 5 of
-// subprogram 17 of package 'p' (16384 bytes of std_ulogic)". `passed`: the type the data file
+// subprogram 17 of package 'p' (16384 bytes of std_ulogic)", "argument 4 of subprogram 17 of
+// the unit's own table (elements of 1 byte of std_ulogic)". `passed`: the type the data file
 // passes for an argument, shown beside what it reads as. Every field of the line is in the text,
 // so two lines that differ are never described alike.
 std::string describe(std::string_view line, const UnitData& unit, const Type* passed = nullptr) {
     std::string_view rest;
     if (is_callee_line(line)) {
-        const bool argument = line.substr(0, line.find(' ')) == kArgumentWord;
-        const auto f = fields_of(line, argument ? 5 : 4, rest);
+        const std::string_view word = word_of(line);
+        const auto f = fields_of(line, word == kResultWord ? 4 : 5, rest);
         const std::string callee = "subprogram " + std::string(f[2]) + " of " +
                                    (f[1] == unit.name ? std::string("the unit's own table")
                                                       : "package '" + std::string(f[1]) + "'");
-        if (!argument) return "the result of " + callee + " (" + std::string(rest) + ", " + bytes_text(f[3]) + ")";
+        if (word == kResultWord)
+            return "the result of " + callee + " (" + std::string(rest) + ", " + bytes_text(f[3]) + ")";
         std::string text = "argument " + std::string(f[3]) + " of " + callee + " (";
         if (passed) text += layout_shape(passed) + ": ";
+        if (word == kElementsWord) text += "elements of ";
         return text + bytes_text(f[4]) + " of " + std::string(rest) + ")";
     }
     const auto f = fields_of(line, 4, rest);
@@ -159,13 +170,14 @@ std::string describe(std::string_view line, const UnitData& unit, const Type* pa
     return text + bytes_text(f[3]) + " at offset " + std::string(f[2]) + ")";
 }
 
-// What a callee line is about: its word, table, position and, for an argument, its place.
-std::string_view callee_key(std::string_view line) {
-    const int fields = line.substr(0, line.find(' ')) == kArgumentWord ? 4 : 3;
-    size_t end = 0;
-    for (int field = 0; field < fields && end != std::string_view::npos; ++field)
-        end = line.find(' ', field ? end + 1 : 0);
-    return line.substr(0, end);
+// What a callee line is about: its result, or its argument's place (passed with its bounds or
+// without), by table and position.
+std::string callee_key(std::string_view line) {
+    const bool result = word_of(line) == kResultWord;
+    std::string_view rest;
+    const auto f = fields_of(line, result ? 3 : 4, rest);
+    return (result ? "result " : "argument ") + std::string(f[1]) + ' ' + std::string(f[2]) +
+           (result ? std::string() : ' ' + std::string(f[3]));
 }
 
 constexpr std::string_view kAgainst = "the unit's code was compiled against another layout: ";

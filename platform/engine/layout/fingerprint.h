@@ -35,7 +35,9 @@ struct CompiledLayout {
 // callee (its table, the unit's own name for its own, and position), sorted and each line once:
 // "result <table> <position> <size> <shape of result_type>" for an array or record result, and
 // "argument <table> <position> <argument> <size> <shape of its innermost element>" for an
-// argument passed without bounds (`d`) or by address (`p`, but an image).
+// argument passed without bounds (`d`) or by address (`p`, but an image), and "elements <table>
+// <position> <argument> <size of one element> <shape of its innermost element>" for an array
+// passed with its bounds (`a`).
 std::string layout_text(const UnitData& unit, const Layout& layout);
 // A hash of layout_text, computed without building the text: what start-up compares.
 uint64_t layout_fingerprint(const UnitData& unit, const Layout& layout);

@@ -19,6 +19,19 @@ bool in_range(int32_t left, int32_t right, int32_t direction, int32_t index) {
 
 bool is_null(int32_t left, int32_t right, int32_t direction) { return direction < 0 ? left < right : left > right; }
 
+// "integer overflow in <a> <op> <b>: <value> is outside integer (...)": the operation and the
+// value it would have, as the language's own check names them.
+[[noreturn, gnu::noinline, gnu::cold]] void integer_overflow(int64_t a, const char* op, int64_t b, int64_t value) {
+    fail_run("integer overflow in " + std::to_string(a) + " " + op + " " + std::to_string(b) + ": " +
+             std::to_string(value) + " is outside integer (" + std::to_string(INT32_MIN) + " to " +
+             std::to_string(INT32_MAX) + ")");
+}
+
+int32_t checked(int32_t a, const char* op, int32_t b, int64_t value) {
+    if (value < INT32_MIN || value > INT32_MAX) [[unlikely]] integer_overflow(a, op, b, value);
+    return int32_t(value);
+}
+
 // The failures, out of line: the checks pass on every call of a working design.
 [[noreturn, gnu::noinline, gnu::cold]] void index_out_of_range(int32_t left, int32_t right, int32_t direction,
                                                                int32_t index) {
@@ -63,17 +76,20 @@ extern "C" int32_t qni_vhdl_mod(int32_t a, int32_t b) {
 
 extern "C" int32_t qni_vhdl_div(int32_t a, int32_t b) {
     if (b == 0) fail_run("division by zero (" + std::to_string(a) + " / 0)");
-    if (a == INT32_MIN && b == -1) fail_run("integer overflow in " + std::to_string(a) + " / -1");
+    if (a == INT32_MIN && b == -1) integer_overflow(a, "/", b, -int64_t(a));
     return a / b;
 }
+
+extern "C" int32_t qni_vhdl_add(int32_t a, int32_t b) { return checked(a, "+", b, int64_t(a) + b); }
+extern "C" int32_t qni_vhdl_sub(int32_t a, int32_t b) { return checked(a, "-", b, int64_t(a) - b); }
+extern "C" int32_t qni_vhdl_mul(int32_t a, int32_t b) { return checked(a, "*", b, int64_t(a) * b); }
 
 extern "C" int32_t qni_vhdl_pow(int32_t base, int32_t exponent) {
     if (exponent < 0) fail_run("negative exponent " + std::to_string(exponent) + " for an integer power");
     int64_t result = 1;
     for (int32_t i = 0; i < exponent; ++i) {
         result *= base;
-        if (result > INT32_MAX || result < INT32_MIN)
-            fail_run("integer overflow in " + std::to_string(base) + " ** " + std::to_string(exponent));
+        if (result > INT32_MAX || result < INT32_MIN) integer_overflow(base, "**", exponent, result);
         if (result == 0 || result == 1) {
             // 0 and 1 stay put; -1 alternates, handled by the parity of what is left
             break;
