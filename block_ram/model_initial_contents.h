@@ -28,7 +28,7 @@ inline void cut_words(uint8_t* memory, int32_t words, int32_t width, int32_t wor
         const int32_t low = qni::mul(i, word_bits), high = qni::sub(qni::add(low, word_bits), 1);
         if (!slice_ok(init_bounds->left, init_bounds->right, init_bounds->direction, high, low, -1)) return;
         if (!index_ok(words - 1, 0, -1, i)) return;
-        // A word of another length cannot be assigned; (word_bits - 1 downto 0) is null from 0 down.
+        // A word of another length cannot be assigned; a word of 0 bits or fewer has no elements.
         if (word_bits != width) {
             qni_size_not_matching(width, word_bits > 0 ? word_bits : 0, 0);
             return;

@@ -19,19 +19,6 @@ bool in_range(int32_t left, int32_t right, int32_t direction, int32_t index) {
 
 bool is_null(int32_t left, int32_t right, int32_t direction) { return direction < 0 ? left < right : left > right; }
 
-// "integer overflow in <a> <op> <b>: <value> is outside integer (...)": the operation and the
-// value it would have, as the language's own check names them.
-[[noreturn, gnu::noinline, gnu::cold]] void integer_overflow(int64_t a, const char* op, int64_t b, int64_t value) {
-    fail_run("integer overflow in " + std::to_string(a) + " " + op + " " + std::to_string(b) + ": " +
-             std::to_string(value) + " is outside integer (" + std::to_string(INT32_MIN) + " to " +
-             std::to_string(INT32_MAX) + ")");
-}
-
-int32_t checked(int32_t a, const char* op, int32_t b, int64_t value) {
-    if (value < INT32_MIN || value > INT32_MAX) [[unlikely]] integer_overflow(a, op, b, value);
-    return int32_t(value);
-}
-
 // The failures, out of line: the checks pass on every call of a working design.
 [[noreturn, gnu::noinline, gnu::cold]] void index_out_of_range(int32_t left, int32_t right, int32_t direction,
                                                                int32_t index) {
@@ -45,6 +32,20 @@ int32_t checked(int32_t a, const char* op, int32_t b, int64_t value) {
                  range_text(left, right, direction));
     fail_run("slice " + range_text(slice_left, slice_right, slice_direction) + " out of range " +
              range_text(left, right, direction));
+}
+
+// "integer overflow in <a> <op> <b>: <value> is outside integer (...)": the operation and the
+// value it would have, as the language's own check names them.
+[[noreturn, gnu::noinline, gnu::cold]] void integer_overflow(int64_t a, const char* op, int64_t b, int64_t value) {
+    fail_run("integer overflow in " + std::to_string(a) + " " + op + " " + std::to_string(b) + ": " +
+             std::to_string(value) + " is outside integer (" + std::to_string(INT32_MIN) + " to " +
+             std::to_string(INT32_MAX) + ")");
+}
+
+// A result of INTEGER arithmetic, computed in 64 bits.
+int32_t checked(int32_t a, const char* op, int32_t b, int64_t value) {
+    if (value < INT32_MIN || value > INT32_MAX) [[unlikely]] integer_overflow(a, op, b, value);
+    return int32_t(value);
 }
 
 }  // namespace
