@@ -133,8 +133,8 @@ uint8_t* Model<G, L>::read_init_file(char* image, vector_bounds* result, Text na
             if (!index_ok(depth - 1, 0, -1, current)) return contents;
             uint8_t good = 0;
             ieee_std_logic_textio_hread_good(IEEE_P_3564397177, nullptr, &h.line, word, &word_bounds, &good);
-            if (!slice_ok(file_bits - 1, 0, -1, qni::sub(word_width, 1), 0, -1) ||
-                !slice_ok(width - 1, 0, -1, qni::sub(word_width, 1), 0, -1))
+            const int32_t word_high = qni::sub(word_width, 1);
+            if (!slice_ok(file_bits - 1, 0, -1, word_high, 0, -1) || !slice_ok(width - 1, 0, -1, word_high, 0, -1))
                 return contents;
             if (word_width > 0)
                 std::memcpy(contents + size_t(depth - 1 - current) * size_t(width) + size_t(width - word_width),

@@ -95,6 +95,30 @@ TEST(DataRoot, AnInitialisationFileLinkedFromOutsideIsNotRead) {
     fs::remove_all(base);
 }
 
+using Edits = std::vector<std::pair<std::string, std::string>>;  // find, replace
+
+// A copy of the design's data files (vesk/) in a new directory of the temporary one.
+fs::path copy_of_the_data(const std::string& name) {
+    const fs::path root = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    return root;
+}
+
+// Makes each edit of `text` at the first place its `find` appears; false (and a test failure
+// naming it) where one does not appear.
+bool make_edits(std::string& text, const Edits& edits) {
+    for (const auto& [find, replace] : edits) {
+        const size_t at = text.find(find);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "not in the file: " << find;
+            return false;
+        }
+        text.replace(at, find.size(), replace);
+    }
+    return true;
+}
+
 // One edit of a copy of the design's data files (of the first place `find` appears) that the
 // program must refuse before anything runs, naming the file, the line and the item.
 struct RefusedEdit {
@@ -103,27 +127,21 @@ struct RefusedEdit {
     std::string find, replace;
     int line;
     std::string message;  // after "<file>:<line>: "
-    std::vector<std::pair<std::string, std::string>> more = {};  // further edits of the file: find, replace
+    Edits more = {};  // further edits of the file
 };
 
 // Makes each edit on a copy of vesk/ (alone), runs the program there and expects exit 2 with one
 // line naming the file and line; the untouched copy then runs.
 void expect_edits_refused(const std::string& copy_name, const std::vector<RefusedEdit>& edits) {
-    const fs::path root = fs::temp_directory_path() / (copy_name + "_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const fs::path root = copy_of_the_data(copy_name);
     for (const auto& c : edits) {
         SCOPED_TRACE(c.what);
         const fs::path file = root / c.file;
         const std::string original = read_text(file);
         std::string edited = original;
-        std::vector<std::pair<std::string, std::string>> edits = {{c.find, c.replace}};
+        Edits edits = {{c.find, c.replace}};
         edits.insert(edits.end(), c.more.begin(), c.more.end());
-        for (const auto& [find, replace] : edits) {
-            const size_t at = edited.find(find);
-            ASSERT_NE(at, std::string::npos) << find;
-            edited.replace(at, find.size(), replace);
-        }
+        ASSERT_TRUE(make_edits(edited, edits));
         write_text(file, edited);
         const Result r = run_in(root, "--stop-time=10ns");
         write_text(file, original);
@@ -344,9 +362,7 @@ TEST(DataRoot, ElaborationCallArraysOfOtherElementsThanTheirCalleeReadsAreRefuse
 // failure that names the value the file gave (exit 1). A bound that leaves INTEGER ends it too:
 // it was computed as a wrapped number (undefined behaviour), which the next check then named.
 TEST(DataRoot, BlockRamIntegerArgumentsEndTheRunAsTheLanguageDoes) {
-    const fs::path root = fs::temp_directory_path() / ("nelto_integers_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const fs::path root = copy_of_the_data("nelto_integers");
     const fs::path block_ram = root / kDesign / "dolmin/a_3489060177_1501512296.didat";
     const std::string original = read_text(block_ram);
     const std::string file_call = "args = [{ image = \"self\" }, { constant = \"init_contents_word_bits\" }]";
@@ -354,7 +370,6 @@ TEST(DataRoot, BlockRamIntegerArgumentsEndTheRunAsTheLanguageDoes) {
     const std::string parity_call = "{ int = 2048 }, { constant = \"max_parity_bits\" }";
     const std::string parity_offset = "{ result = \"file_contents\" }, { constant = \"max_data_bits\" }]";
     // Each argument as a function of its value: the edits of the file.
-    using Edits = std::vector<std::pair<std::string, std::string>>;
     const struct {
         const char* what;
         std::function<Edits(const std::string&)> edits;
@@ -393,11 +408,7 @@ TEST(DataRoot, BlockRamIntegerArgumentsEndTheRunAsTheLanguageDoes) {
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(std::string(a.what) + " at " + values[k]);
             std::string edited = original;
-            for (const auto& [find, replace] : a.edits(values[k])) {
-                const size_t at = edited.find(find);
-                ASSERT_NE(at, std::string::npos) << find;
-                edited.replace(at, find.size(), replace);
-            }
+            ASSERT_TRUE(make_edits(edited, a.edits(values[k])));
             write_text(block_ram, edited);
             const Result r = run_in(root, "--stop-time=10ns");
             const std::string& failure = a.failures[k];
@@ -420,9 +431,7 @@ TEST(DataRoot, BlockRamIntegerArgumentsEndTheRunAsTheLanguageDoes) {
 // the same elements, of any length: the block RAM's initial-value vector (which a memory
 // initialised from its file does not read) and the adder's c_ainit_val (the run is the same).
 TEST(DataRoot, ElaborationCallEditsThatTheCodeReadsAlikeAreTaken) {
-    const fs::path root = fs::temp_directory_path() / ("nelto_taken_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const fs::path root = copy_of_the_data("nelto_taken");
     const std::string slice_0 = kDesign + "dolmin/a_3489060177_1501512296.didat";
     const std::string slice_12 = kDesign + "dolmin/a_0362698194_1501512296.didat";
     const std::string adder = kDesign + "tamrelcorelib/a_1103054423_3212880686.didat";
@@ -459,9 +468,7 @@ TEST(DataRoot, ElaborationCallEditsThatTheCodeReadsAlikeAreTaken) {
         SCOPED_TRACE(e.what);
         const std::string original = read_text(root / e.file);
         std::string edited = original;
-        const size_t at = edited.find(e.find);
-        ASSERT_NE(at, std::string::npos) << e.find;
-        edited.replace(at, e.find.size(), e.replace);
+        ASSERT_TRUE(make_edits(edited, {{e.find, e.replace}}));
         write_text(root / e.file, edited);
         const Result r = run_in(root, options);
         write_text(root / e.file, original);
@@ -491,9 +498,7 @@ TEST(DataRoot, PortsAssociatedAgainstTheirModesAreRefused) {
 // one reported is still the one the elaboration asks for first, every time: here the top sheet
 // rather than the processor system's netlist it holds (the largest file, read first).
 TEST(DataRoot, OfTwoFaultyDataFilesTheOneElaboratedFirstIsReported) {
-    const fs::path root = fs::temp_directory_path() / ("nelto_two_faults_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    fs::copy(fs::path(NELTO_SOURCE_DIR) / "vesk", root / "vesk", fs::copy_options::recursive);
+    const fs::path root = copy_of_the_data("nelto_two_faults");
     const std::string design = "vesk/nelto_top_nelto_top_sch_tb_vesk_beh.exe.sim/work/";
     const std::string top_sheet = design + "a_1059125696_3212880686.didat";
     const std::string processor = design + "a_0815902788_0632001823.didat";

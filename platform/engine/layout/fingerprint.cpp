@@ -151,8 +151,8 @@ std::string bytes_text(std::string_view count) {
 // so two lines that differ are never described alike.
 std::string describe(std::string_view line, const UnitData& unit, const Type* passed = nullptr) {
     std::string_view rest;
+    const std::string_view word = word_of(line);
     if (is_callee_line(line)) {
-        const std::string_view word = word_of(line);
         const auto f = fields_of(line, word == kResultWord ? 4 : 5, rest);
         const std::string callee = "subprogram " + std::string(f[2]) + " of " +
                                    (f[1] == unit.name ? std::string("the unit's own table")
